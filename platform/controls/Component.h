@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/rtl/Object.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Something a form is made of. A component owns the components made through
+// it and destroys them, the last made first, when it goes.
+class TComponent : public TObject {
+public:
+    TComponent() = default;
+    ~TComponent() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    TComponent* Owner() const { return owner_; }
+
+    template <typename T>
+    T* CreateComponent() {
+        auto component = std::make_unique<T>();
+        T* made = component.get();
+        InsertComponent(std::move(component));
+        return made;
+    }
+    void InsertComponent(std::unique_ptr<TComponent> component);
+
+    const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
+
+private:
+    std::string name_;
+    TComponent* owner_ = nullptr;
+    std::vector<std::unique_ptr<TComponent>> components_;
+};

@@ -1,0 +1,5 @@
+#include "platform/rtl/Exception.h"
+
+#include <utility>
+
+Exception::Exception(std::string message) : message_(std::move(message)) {}

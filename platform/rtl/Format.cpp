@@ -1,0 +1,32 @@
+#include "platform/rtl/Format.h"
+
+#include "platform/rtl/Exception.h"
+
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (unsigned char byte : text) {
+        // Continuation bytes (10xxxxxx) belong to the character before them.
+        if ((byte & 0xC0) != 0x80) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::string FormatMessage(std::string_view format, std::initializer_list<std::string_view> args) {
+    std::string result;
+    auto next = args.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' &&
+            next != args.end()) {
+            result += *next++;
+            ++i;
+        } else {
+            result += format[i];
+        }
+    }
+    if (CharacterCount(result) > kMaxFormatResult) {
+        throw EConvertError("Format result longer than 4096 characters");
+    }
+    return result;
+}

@@ -1,0 +1,117 @@
+#include "platform/graphics/Bitmap.h"
+
+#include "support/ExpectedPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+struct RectCase {
+    const char* what;
+    int x1, y1, x2, y2;
+    friend void PrintTo(const RectCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class CanvasRectangle : public testing::TestWithParam<RectCase> {};
+
+// Each rectangle on a small bitmap, so that every edge can be crossed.
+TEST_P(CanvasRectangle, CoversExactlyItsPixels) {
+    const RectCase& c = GetParam();
+    TBitmap bitmap(20, 12);
+    bitmap.Canvas().Brush().SetColor(clRed);
+    bitmap.Canvas().Rectangle(c.x1, c.y1, c.x2, c.y2);
+
+    ExpectedPicture expected(20, 12);
+    expected.Rectangle(std::min(c.x1, c.x2), std::min(c.y1, c.y2), std::max(c.x1, c.x2),
+                       std::max(c.y1, c.y2), clBlack, clRed);
+    EXPECT_TRUE(Matches(bitmap, expected)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CanvasRectangle,
+    testing::Values(RectCase{"inside", 2, 3, 9, 8}, RectCase{"whole bitmap", 0, 0, 20, 12},
+                    RectCase{"one pixel", 5, 5, 6, 6}, RectCase{"one column", 4, 1, 5, 10},
+                    RectCase{"one row", 1, 4, 15, 5}, RectCase{"two by two, no inside", 3, 3, 5, 5},
+                    RectCase{"zero width", 5, 2, 5, 9}, RectCase{"zero height", 2, 5, 9, 5},
+                    RectCase{"off the left", -4, 2, 6, 8}, RectCase{"off the top", 2, -4, 8, 6},
+                    RectCase{"off the right", 15, 2, 26, 8},
+                    RectCase{"off the bottom", 2, 7, 8, 30},
+                    RectCase{"right edge just inside", 10, 2, 20, 8},
+                    RectCase{"right edge just outside", 10, 2, 21, 8},
+                    RectCase{"over every edge", -1, -1, 21, 13},
+                    RectCase{"far over every edge", -70000, -70000, 70000, 70000},
+                    RectCase{"wholly outside", 25, 2, 40, 8},
+                    RectCase{"wholly above", 2, -9, 8, -1},
+                    RectCase{"corners swapped", 9, 8, 2, 3},
+                    RectCase{"huge", 0, 0, 131070, 131070},
+                    RectCase{"extreme ints", INT_MIN, INT_MIN, INT_MAX, INT_MAX}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name) {
+            if (!isalnum(static_cast<unsigned char>(ch))) {
+                ch = '_';
+            }
+        }
+        return name;
+    });
+
+TEST(Canvas, StartsWithAWhiteSolidBrushAndABlackPen) {
+    TBitmap bitmap(4, 4);
+    EXPECT_EQ(bitmap.Canvas().Brush().Color(), clWhite);
+    EXPECT_EQ(bitmap.Canvas().Brush().Style(), TBrushStyle::bsSolid);
+    EXPECT_EQ(bitmap.Canvas().Pen().Color(), clBlack);
+    EXPECT_EQ(bitmap.Canvas().Pen().Width(), 1);
+}
+
+TEST(Canvas, LaterRectanglesCoverEarlierOnes) {
+    TBitmap bitmap(30, 20);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush().SetColor(clRed);
+    canvas.Rectangle(2, 2, 15, 12);
+    canvas.Brush().SetColor(RGB(0, 0, 255));
+    canvas.Rectangle(8, 6, 25, 18);
+
+    ExpectedPicture expected(30, 20);
+    expected.Rectangle(2, 2, 15, 12, clBlack, clRed).Rectangle(8, 6, 25, 18, clBlack, RGB(0, 0, 255));
+    EXPECT_TRUE(Matches(bitmap, expected));
+}
+
+TEST(Canvas, AClearBrushLeavesTheInsideAlone) {
+    TBitmap bitmap(10, 10);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Brush().SetColor(clRed);
+    canvas.Rectangle(0, 0, 10, 10);
+    canvas.Brush().SetColor(RGB(0, 0, 255));
+    canvas.Brush().SetStyle(TBrushStyle::bsClear);
+    canvas.Rectangle(2, 2, 8, 8);
+
+    // Only the second outline lands; its inside keeps the first fill.
+    ExpectedPicture expected(10, 10);
+    expected.Rectangle(0, 0, 10, 10, clBlack, clRed).Rectangle(2, 2, 8, 8, clBlack, clRed);
+    EXPECT_TRUE(Matches(bitmap, expected));
+}
+
+TEST(Canvas, TheBrushColourTakesItsOwnAndTheNextPenColourIsUsed) {
+    TBitmap bitmap(10, 10);
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Pen().SetColor(RGB(0, 128, 0));
+    canvas.Brush().SetColor(RGB(1, 2, 3));
+    canvas.Rectangle(1, 1, 9, 9);
+
+    ExpectedPicture expected(10, 10);
+    expected.Rectangle(1, 1, 9, 9, RGB(0, 128, 0), RGB(1, 2, 3));
+    EXPECT_TRUE(Matches(bitmap, expected));
+}
+
+TEST(Canvas, EveryRectangleTellsTheBitmapsWatcher) {
+    TBitmap bitmap(10, 10);
+    int changes = 0;
+    bitmap.OnChange = [&] { ++changes; };
+    bitmap.Canvas().Rectangle(1, 1, 5, 5);
+    bitmap.Canvas().Rectangle(50, 50, 60, 60);
+    EXPECT_EQ(changes, 2);
+}
+
+} // namespace
