@@ -19,6 +19,5 @@ execute_process(
 
 if(NOT result EQUAL 0)
     file(GLOB findings ${WORK}/crash-* ${WORK}/leak-* ${WORK}/timeout-* ${WORK}/oom-*)
-    message(FATAL_ERROR "${FUZZER} found a failing input (exit ${result}): ${findings}\n"
-                        "Replay it with: ${FUZZER} <file>")
+    message(FATAL_ERROR "The fuzzer failed (exit ${result}). Replay with: ${FUZZER} ${findings}")
 endif()

@@ -5,6 +5,7 @@ FIGURAS_PACKAGES=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
 )
 
 as_root() {
