@@ -17,6 +17,11 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     TComponent* Owner() const { return owner_; }
 
+    // Set while a stored layout is being read into the component, when
+    // properties are only restored, not changed by the user.
+    bool Loading() const { return loading_; }
+    void SetLoading(bool loading) { loading_ = loading; }
+
     template <typename T>
     T* CreateComponent() {
         auto component = std::make_unique<T>();
@@ -31,5 +36,6 @@ public:
 private:
     std::string name_;
     TComponent* owner_ = nullptr;
+    bool loading_ = false;
     std::vector<std::unique_ptr<TComponent>> components_;
 };

@@ -1,13 +1,63 @@
 #include "platform/controls/Control.h"
 
+#include "platform/controls/WinControl.h"
+
 TControl::TControl(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {}
 
-TControl::~TControl() = default;
+TControl::~TControl() {
+    if (parent_ != nullptr) {
+        parent_->RemoveControl(*this);
+    }
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) {
+        return;
+    }
+    if (parent_ != nullptr) {
+        parent_->RemoveControl(*this);
+    }
+    parent_ = parent;
+    widget_->setParent(parent != nullptr ? parent->ClientWidget() : nullptr);
+    // A widget given a parent is hidden until told otherwise.
+    widget_->setVisible(visible_ && parent != nullptr);
+    if (parent_ != nullptr) {
+        parent_->InsertControl(*this);
+    }
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    widget_->setGeometry(left, top, width, height);
+    const QRect bounds(left, top, width, height);
+    if (bounds == widget_->geometry()) {
+        return;
+    }
+    const bool resized = bounds.size() != widget_->size();
+    widget_->setGeometry(bounds);
+    if (resized) {
+        Resized();
+    }
+    if (parent_ != nullptr) {
+        parent_->ControlChanged(*this);
+    }
+}
+
+void TControl::SetAlign(TAlign align) {
+    align_ = align;
+    if (parent_ != nullptr) {
+        parent_->Realign();
+    }
 }
 
 void TControl::SetVisible(bool visible) {
-    widget_->setVisible(visible);
+    if (visible == visible_) {
+        return;
+    }
+    visible_ = visible;
+    // Without a parent the widget would become a window of its own.
+    if (parent_ != nullptr) {
+        widget_->setVisible(visible);
+    }
+    if (parent_ != nullptr) {
+        parent_->ControlChanged(*this);
+    }
 }

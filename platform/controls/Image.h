@@ -5,10 +5,14 @@
 
 #include <memory>
 
+#include <string_view>
+
 // Shows a picture. It has none until its canvas is first asked for; then it
 // makes a white bitmap as large as the control is at that moment.
 class TImage : public TControl {
 public:
+    static constexpr std::string_view kClassName = "TImage";
+
     TImage();
     ~TImage() override;
 

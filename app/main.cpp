@@ -1,0 +1,10 @@
+#include "platform/forms/Application.h"
+#include "ui/Principal.h"
+
+int main(int, char** argv) {
+    TApplication application(argv[0]);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->Run();
+    return Application->ExitCode();
+}

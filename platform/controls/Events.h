@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+class TObject;
+
+// A handler bound to a control's event; it receives the control that raised it.
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+
+// Runs bound handlers. The application installs one so that an error leaving a
+// handler is reported there and never crosses Qt's event loop.
+class TEventDispatcher {
+public:
+    virtual ~TEventDispatcher() = default;
+    virtual void Dispatch(const TNotifyEvent& handler, TObject* sender) = 0;
+};
+
+// The single place every control raises its events through. Without an
+// installed dispatcher the handler runs directly and its errors pass on.
+void RaiseEvent(const TNotifyEvent& handler, TObject* sender);
+void SetEventDispatcher(TEventDispatcher* dispatcher);

@@ -1,0 +1,50 @@
+#include "platform/controls/Label.h"
+
+#include "platform/controls/WinControl.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+TLabel::TLabel() : TControl(std::make_unique<QLabel>()) {
+    Label().setTextFormat(Qt::PlainText);
+    SetAlignment(alignment_);
+}
+
+QLabel& TLabel::Label() const {
+    return static_cast<QLabel&>(*Widget());
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    if (caption == caption_) {
+        return;
+    }
+    caption_ = caption;
+    Label().setText(QString::fromStdString(caption));
+    // The size a layout gives stands until the caption is changed.
+    if (!Loading()) {
+        FitToText();
+    }
+}
+
+void TLabel::FitToText() {
+    const QSize text = QFontMetrics(Label().font()).size(Qt::TextShowMnemonic, Label().text());
+    const int left = alignment_ == TAlignment::taRightJustify ? Left() + Width() - text.width()
+                     : alignment_ == TAlignment::taCenter     ? Left() + (Width() - text.width()) / 2
+                                                              : Left();
+    SetBounds(left, Top(), text.width(), text.height());
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    const Qt::Alignment horizontal = alignment == TAlignment::taRightJustify ? Qt::AlignRight
+                                     : alignment == TAlignment::taCenter     ? Qt::AlignHCenter
+                                                                             : Qt::AlignLeft;
+    Label().setAlignment(horizontal | Qt::AlignTop);
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+    focusControl_ = control;
+    // Qt's buddy gives the accelerator, the underline and the edit box's
+    // accessible name.
+    Label().setBuddy(control != nullptr ? control->Widget() : nullptr);
+}

@@ -1,0 +1,93 @@
+#include "platform/controls/RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kSideMargin = 4;
+
+} // namespace
+
+TRadioGroup::TRadioGroup()
+    : TWinControl(std::make_unique<QGroupBox>()), group_(std::make_unique<QButtonGroup>()) {
+    Box().setBackgroundRole(QPalette::Button);
+    Box().setAutoFillBackground(true);
+    QObject::connect(group_.get(), &QButtonGroup::idToggled, [this](int id, bool checked) {
+        if (checked) {
+            Chosen(id);
+        }
+    });
+}
+
+TRadioGroup::~TRadioGroup() = default;
+
+QGroupBox& TRadioGroup::Box() const {
+    return static_cast<QGroupBox&>(*Widget());
+}
+
+std::string TRadioGroup::Caption() const {
+    return Box().title().toStdString();
+}
+
+void TRadioGroup::SetCaption(const std::string& caption) {
+    Box().setTitle(QString::fromStdString(caption));
+    ArrangeButtons();
+}
+
+void TRadioGroup::SetItems(std::vector<std::string> items) {
+    for (QAbstractButton* button : group_->buttons()) {
+        group_->removeButton(button);
+        std::unique_ptr<QAbstractButton> gone(button);
+    }
+    items_ = std::move(items);
+    itemIndex_ = -1;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        // The group box, a Qt parent, owns the buttons.
+        auto* button = new QRadioButton(QString::fromStdString(items_[i]), &Box());
+        group_->addButton(button, static_cast<int>(i));
+        button->show();
+    }
+    ArrangeButtons();
+}
+
+QRadioButton* TRadioGroup::Button(int index) const {
+    return static_cast<QRadioButton*>(group_->button(index));
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    if (index == itemIndex_ || index < 0 || index >= static_cast<int>(items_.size())) {
+        return;
+    }
+    settingIndex_ = true;
+    Button(index)->setChecked(true);
+    settingIndex_ = false;
+}
+
+void TRadioGroup::Chosen(int index) {
+    itemIndex_ = index;
+    if (!settingIndex_) {
+        RaiseEvent(onClick_, this);
+    }
+}
+
+void TRadioGroup::Resized() {
+    TWinControl::Resized();
+    ArrangeButtons();
+}
+
+// One column inside the frame, the items spread evenly over its height.
+void TRadioGroup::ArrangeButtons() {
+    const int count = static_cast<int>(items_.size());
+    if (count == 0) {
+        return;
+    }
+    const QRect inside = Box().contentsRect();
+    const int rowHeight = std::max(inside.height() / count, 1);
+    const int firstRow = inside.top() + (inside.height() - rowHeight * count) / 2;
+    for (int i = 0; i < count; ++i) {
+        Button(i)->setGeometry(inside.left() + kSideMargin, firstRow + i * rowHeight,
+                               inside.width() - 2 * kSideMargin, rowHeight);
+    }
+}

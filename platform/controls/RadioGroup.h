@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/controls/Events.h"
+#include "platform/controls/WinControl.h"
+
+#include <string>
+#include <vector>
+
+#include <string_view>
+
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
+
+// A captioned frame of radio items in one column, of which at most one is chosen.
+class TRadioGroup : public TWinControl {
+public:
+    static constexpr std::string_view kClassName = "TRadioGroup";
+
+    TRadioGroup();
+    ~TRadioGroup() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    const std::vector<std::string>& Items() const { return items_; }
+    void SetItems(std::vector<std::string> items);
+
+    // -1 while nothing is chosen, else the chosen item's place in Items().
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+
+    // Raised when the user chooses an item other than the chosen one; the
+    // index already names the new item.
+    void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+
+    QRadioButton* Button(int index) const;
+
+protected:
+    void Resized() override;
+
+private:
+    QGroupBox& Box() const;
+    void Chosen(int index);
+    void ArrangeButtons();
+
+    std::vector<std::string> items_;
+    std::unique_ptr<QButtonGroup> group_;
+    int itemIndex_ = -1;
+    bool settingIndex_ = false;
+    TNotifyEvent onClick_;
+};

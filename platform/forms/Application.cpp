@@ -1,0 +1,103 @@
+#include "platform/forms/Application.h"
+
+#include "platform/forms/LayoutParser.h"
+#include "platform/rtl/Exception.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cassert>
+#include <iostream>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// QApplication keeps a reference to argc and argv for its whole life.
+int argumentCount = 1;
+char* arguments[] = {nullptr, nullptr};
+
+} // namespace
+
+TApplication::TApplication(const char* programPath) {
+    assert(Application == nullptr);
+    // The layout's own scaling rule sizes the window; Qt must not scale it again.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Tests run many application objects inside one toolkit instance.
+    if (QCoreApplication::instance() == nullptr) {
+        arguments[0] = const_cast<char*>(programPath);
+        qt_ = std::make_unique<QApplication>(argumentCount, arguments);
+    }
+    // Window titles stay as the forms give them, without the program's name.
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    title_ = TitleFromProgramPath(QCoreApplication::applicationFilePath().toStdString());
+    Application = this;
+    SetEventDispatcher(this);
+}
+
+TApplication::~TApplication() {
+    SetEventDispatcher(nullptr);
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+bool TApplication::ReadFormLayout(TForm& form) {
+    try {
+        form.ReadLayout();
+        return true;
+    } catch (const ELayoutError& error) {
+        std::cerr << title_ << ": " << error.Message() << '\n';
+        exitCode_ = 1;
+        return false;
+    }
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) {
+        return;
+    }
+    mainForm_->Show();
+    exitCode_ = QApplication::exec();
+}
+
+void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
+    // Nothing may cross Qt's event loop: whatever a handler raises ends here.
+    try {
+        handler(sender);
+    } catch (const std::exception& error) {
+        ShowException(error);
+    } catch (...) {
+        ShowError("Unknown error");
+    }
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    ShowError(own != nullptr ? own->Message() : std::string(error.what()));
+}
+
+void TApplication::ShowError(const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
+                    QString::fromStdString(message + "."), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (OnErrorBox) {
+        QTimer::singleShot(0, &box, [this, &box] { OnErrorBox(box); });
+    }
+    box.exec();
+}
+
+std::string TitleFromProgramPath(std::string_view path) {
+    const auto slash = path.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
+    if (!title.isEmpty()) {
+        title[0] = title[0].toUpper();
+    }
+    return title.toStdString();
+}

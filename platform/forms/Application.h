@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/controls/Component.h"
+#include "platform/controls/Events.h"
+#include "platform/forms/Form.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QApplication;
+class QMessageBox;
+
+// The program's one application object: starts the toolkit, makes the forms,
+// runs the event loop, and reports every error that leaves an event handler.
+class TApplication : public TComponent, private TEventDispatcher {
+public:
+    // Only the program's path reaches the toolkit: no argument changes what it does.
+    explicit TApplication(const char* programPath);
+    ~TApplication() override;
+
+    void Initialize();
+
+    // Makes a form from its stored layout; the first becomes the main window.
+    // A broken layout is reported on standard error and the program ends
+    // without running.
+    template <typename T>
+    void CreateForm(T*& reference) {
+        auto form = std::make_unique<T>();
+        if (!ReadFormLayout(*form)) {
+            return;
+        }
+        reference = form.get();
+        if (mainForm_ == nullptr) {
+            mainForm_ = form.get();
+        }
+        InsertComponent(std::move(form));
+    }
+
+    // Shows the main window and handles events until it is closed.
+    void Run();
+    int ExitCode() const { return exitCode_; }
+
+    TForm* MainForm() const { return mainForm_; }
+    const std::string& Title() const { return title_; }
+
+    // The modal error box: the message followed by ".", with the error icon,
+    // an OK button and the application's title.
+    void ShowException(const std::exception& error);
+    // Called with each error box once it is up, inside its modal loop.
+    std::function<void(QMessageBox&)> OnErrorBox;
+
+private:
+    void Dispatch(const TNotifyEvent& handler, TObject* sender) override;
+    bool ReadFormLayout(TForm& form);
+    void ShowError(const std::string& message);
+
+    std::unique_ptr<QApplication> qt_;
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    int exitCode_ = 0;
+};
+
+// The title a program file's name gives: no folder, nothing from the first
+// ".", the first letter capital and the others small ("figuras" -> "Figuras").
+std::string TitleFromProgramPath(std::string_view path);
+
+extern TApplication* Application;

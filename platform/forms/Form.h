@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/controls/WinControl.h"
+#include "platform/forms/Publisher.h"
+
+#include <QRect>
+
+#include <string>
+#include <string_view>
+
+class QScrollArea;
+
+// A top-level window. Its controls keep their places when it is resized; when
+// it is smaller than they need, its client area scrolls.
+class TForm : public TWinControl {
+public:
+    static constexpr std::string_view kClassName = "TForm";
+
+    TForm();
+    ~TForm() override;
+
+    QWidget* ClientWidget() const override { return client_; }
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // The window's place on the screen and its outer size, frame included
+    // where the window system draws one.
+    QRect WindowBounds() const { return windowBounds_; }
+    void SetWindowBounds(const QRect& bounds);
+
+    // Font by family and character height in pixels; a family the machine
+    // lacks falls back to its usual sans-serif.
+    void SetFontName(const std::string& family);
+    void SetFontHeight(int pixels);
+    int FontHeight() const;
+
+    // The display the layout was made for: resolution and its font's text height.
+    void SetDesignPixelsPerInch(int pixelsPerInch) { designPixelsPerInch_ = pixelsPerInch; }
+    void SetDesignTextHeight(int textHeight) { designTextHeight_ = textHeight; }
+
+    // Fits a layout made for the design display to one of another resolution:
+    // the font grows by the ratio of resolutions and, if its text height then
+    // differs, every control's edges by the ratio of text heights.
+    void ScaleToDisplay(int pixelsPerInch);
+
+    // The resolution of the display windows are made for; tests set their own.
+    static int DisplayPixelsPerInch();
+    static void SetDisplayPixelsPerInch(int pixelsPerInch);
+
+    // Reads the form's stored layout into it. Fails with ELayoutError.
+    void ReadLayout();
+
+    void Show();
+
+protected:
+    virtual void Publish(TPublisher& published) = 0;
+    void ControlChanged(TControl& control) override;
+
+private:
+    class Window;
+    Window& FormWindow() const;
+    void UpdateScrollRange();
+    void FitOuterSize();
+
+    QWidget* client_;
+    QRect windowBounds_;
+    int designPixelsPerInch_ = 96;
+    int designTextHeight_ = 13;
+};

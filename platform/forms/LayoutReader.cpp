@@ -1,0 +1,177 @@
+#include "platform/forms/LayoutReader.h"
+
+#include "platform/controls/WinControl.h"
+#include "platform/forms/ControlRegistry.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/LayoutParser.h"
+#include "platform/forms/Publisher.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class Reader : public LayoutContext {
+public:
+    Reader(TForm& form, const TPublisher& published)
+        : form_(form), published_(published), file_(published.LayoutFile()) {}
+
+    void Read() {
+        const LayoutObject root = ParseLayout(published_.LayoutText(), file_);
+        if (root.className != published_.ClassName()) {
+            Fail(root.line, "the layout is of a " + root.className + ", the form is a " +
+                                std::string(published_.ClassName()));
+        }
+        // Until the whole layout is in, nothing may act on a half-made window.
+        form_.SetLoading(true);
+        form_.SetName(root.name);
+        Apply(form_, *FindClass(TForm::kClassName), root);
+        for (const LayoutObject& child : root.children) {
+            Make(child, &form_);
+        }
+        for (const auto& resolve : pending_) {
+            resolve();
+        }
+        CheckEveryFieldIsSet(root);
+        for (const auto& [name, component] : made_) {
+            component->SetLoading(false);
+        }
+        form_.SetLoading(false);
+        for (const auto& [name, field] : published_.Fields()) {
+            field.bind(made_.at(name));
+        }
+    }
+
+    std::int32_t Integer(const LayoutProperty& p) override {
+        return Need(p, p.value.Integer(), LayoutValueKind::Integer);
+    }
+    const std::string& String(const LayoutProperty& p) override {
+        return Need(p, p.value.String(), LayoutValueKind::String);
+    }
+    bool Boolean(const LayoutProperty& p) override {
+        return Need(p, p.value.Boolean(), LayoutValueKind::Boolean);
+    }
+    const std::string& Identifier(const LayoutProperty& p) override {
+        return Need(p, p.value.Identifier(), LayoutValueKind::Identifier);
+    }
+    const std::vector<std::string>& StringList(const LayoutProperty& p) override {
+        return Need(p, p.value.StringList(), LayoutValueKind::StringList);
+    }
+
+    [[noreturn]] void Fail(const LayoutProperty& p, const std::string& what) override {
+        Fail(p.line, what);
+    }
+
+    void Resolve(const LayoutProperty& p, std::function<void(TComponent&)> apply) override {
+        pending_.emplace_back([this, &p, apply = std::move(apply)] {
+            const std::string& name = Identifier(p);
+            const auto found = made_.find(name);
+            if (found == made_.end()) {
+                Fail(p, p.name + " names '" + name + "', which the layout does not make");
+            }
+            apply(*found->second);
+        });
+    }
+
+    void ResolveHandler(const LayoutProperty& p, std::function<void(TNotifyEvent)> apply) override {
+        pending_.emplace_back([this, &p, apply = std::move(apply)] {
+            const std::string& name = Identifier(p);
+            const auto found = published_.Handlers().find(name);
+            if (found == published_.Handlers().end()) {
+                Fail(p, std::string(published_.ClassName()) + " has no handler '" + name + "'");
+            }
+            apply(found->second);
+        });
+    }
+
+private:
+    [[noreturn]] void Fail(int line, const std::string& what) {
+        throw ELayoutError(std::string(file_), line, what);
+    }
+
+    template <typename T>
+    const T& Need(const LayoutProperty& p, const T* value, LayoutValueKind wanted) {
+        if (value == nullptr) {
+            Fail(p, p.name + " needs " + std::string(LayoutValueKindName(wanted)) + ", not " +
+                        std::string(LayoutValueKindName(p.value.Kind())));
+        }
+        return *value;
+    }
+
+    void Make(const LayoutObject& object, TWinControl* parent) {
+        const ClassInfo* info = FindClass(object.className);
+        if (info == nullptr || !info->make) {
+            Fail(object.line, "unknown class '" + object.className + "'");
+        }
+        std::unique_ptr<TComponent> made = info->make();
+        TComponent& component = *made;
+        component.SetLoading(true);
+        component.SetName(object.name);
+        form_.InsertComponent(std::move(made));
+        made_[object.name] = &component;
+        CheckField(object);
+
+        auto* control = dynamic_cast<TControl*>(&component);
+        if (control != nullptr) {
+            control->SetParent(parent);
+        }
+        Apply(component, *info, object);
+
+        auto* container = dynamic_cast<TWinControl*>(&component);
+        for (const LayoutObject& child : object.children) {
+            if (container == nullptr) {
+                Fail(child.line, "'" + object.name + "' (" + object.className +
+                                     ") cannot hold other controls");
+            }
+            Make(child, container);
+        }
+    }
+
+    void Apply(TComponent& component, const ClassInfo& info, const LayoutObject& object) {
+        for (const LayoutProperty& property : object.properties) {
+            const PropertyInfo* found = FindProperty(info, property.name);
+            if (found == nullptr) {
+                Fail(property, object.className + " has no property '" + property.name + "'");
+            }
+            found->apply(component, property, *this);
+        }
+    }
+
+    void CheckField(const LayoutObject& object) {
+        auto& fields = published_.Fields();
+        const auto field = fields.find(object.name);
+        if (field == fields.end()) {
+            Fail(object.line, std::string(published_.ClassName()) + " has no field '" +
+                                  object.name + "'");
+        }
+        if (field->second.className != object.className) {
+            Fail(object.line, "field '" + object.name + "' of " +
+                                  std::string(published_.ClassName()) + " is a " +
+                                  std::string(field->second.className) + ", not a " +
+                                  object.className);
+        }
+    }
+
+    void CheckEveryFieldIsSet(const LayoutObject& root) {
+        for (const auto& [name, field] : published_.Fields()) {
+            if (made_.find(name) == made_.end()) {
+                Fail(root.line, "the layout never makes '" + name + "', a field of " +
+                                    std::string(published_.ClassName()));
+            }
+        }
+    }
+
+    TForm& form_;
+    const TPublisher& published_;
+    std::string_view file_;
+    std::map<std::string, TComponent*> made_;
+    std::vector<std::function<void()>> pending_;
+};
+
+} // namespace
+
+void ReadLayout(TForm& form, const TPublisher& published) {
+    Reader(form, published).Read();
+}

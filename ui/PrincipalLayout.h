@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string_view>
+
+// Principal.layout, embedded when the program is built.
+extern const std::string_view kPrincipalLayout;
