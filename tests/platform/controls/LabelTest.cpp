@@ -1,0 +1,68 @@
+#include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Label : public testing::Test {
+protected:
+    Label() {
+        panel.SetBounds(0, 0, 215, 135);
+        label.SetParent(&panel);
+        edit.SetParent(&panel);
+        label.SetLoading(true);
+        label.SetBounds(24, 76, 48, 13);
+        label.SetAlignment(TAlignment::taRightJustify);
+        label.SetCaption("&Largura:");
+        label.SetFocusControl(&edit);
+        label.SetLoading(false);
+    }
+
+    QSize TextSize(const char* caption) const {
+        return QFontMetrics(label.Widget()->font()).size(Qt::TextShowMnemonic, caption);
+    }
+
+    TPanel panel;
+    TLabel label;
+    TEdit edit;
+};
+
+TEST_F(Label, KeepsTheSizeItWasMadeWith) {
+    EXPECT_EQ(label.Widget()->geometry(), QRect(24, 76, 48, 13));
+    EXPECT_EQ(static_cast<QLabel*>(label.Widget())->alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+}
+
+TEST_F(Label, ANewCaptionFitsTheTextAndKeepsTheRightEdge) {
+    for (const char* caption : {"&Raio:", "&Lado:", "&Base:", "&Largura:", "A much longer caption:"}) {
+        label.SetCaption(caption);
+        const QSize text = TextSize(caption);
+        EXPECT_EQ(label.Width(), text.width()) << caption;
+        EXPECT_EQ(label.Height(), text.height()) << caption;
+        EXPECT_EQ(label.Left() + label.Width(), 72) << caption;
+        EXPECT_EQ(label.Top(), 76) << caption;
+        EXPECT_EQ(label.Caption(), caption);
+    }
+}
+
+TEST_F(Label, TheAmpersandMarksTheAcceleratorAndIsNotShown) {
+    // Shown text is narrower than the caption with its "&" drawn.
+    EXPECT_LT(TextSize("&Raio:").width(),
+              QFontMetrics(label.Widget()->font()).horizontalAdvance("&Raio:"));
+    EXPECT_EQ(static_cast<QLabel*>(label.Widget())->buddy(), edit.Widget());
+}
+
+TEST_F(Label, NamesItsEntryBoxForScreenReaders) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit.Widget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), "Largura:");
+}
+
+} // namespace

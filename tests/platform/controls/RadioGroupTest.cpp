@@ -1,0 +1,87 @@
+#include "platform/controls/RadioGroup.h"
+
+#include <QAccessible>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class RadioGroup : public testing::Test {
+protected:
+    RadioGroup() {
+        window.resize(300, 200);
+        group.Widget()->setParent(&window);
+        group.SetBounds(26, 20, 167, 135);
+        group.SetCaption(" Figura ");
+        group.SetItems({"Circulo", "Quadrado", "Ret\xC3\xA2ngulo", "Tri\xC3\xA2ngulo"});
+        group.SetOnClick([this](TObject* sender) {
+            EXPECT_EQ(sender, &group);
+            clicks.push_back(group.ItemIndex());
+        });
+        window.show();
+    }
+
+    void ClickItem(int index) {
+        QRadioButton* button = group.Button(index);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    QWidget window;
+    TRadioGroup group;
+    std::vector<int> clicks;
+};
+
+TEST_F(RadioGroup, StartsWithNoItemChosen) {
+    EXPECT_EQ(group.ItemIndex(), -1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(group.Button(i)->isChecked());
+    }
+    EXPECT_EQ(group.Button(2)->text(), QString::fromUtf8("Ret\xC3\xA2ngulo"));
+}
+
+TEST_F(RadioGroup, ItemsStandInOneColumnInsideTheFrame) {
+    const QRect inside = group.Widget()->contentsRect();
+    for (int i = 0; i < 4; ++i) {
+        const QRect item = group.Button(i)->geometry();
+        EXPECT_TRUE(inside.contains(item)) << i;
+        if (i > 0) {
+            EXPECT_EQ(item.left(), group.Button(0)->geometry().left());
+            EXPECT_GT(item.top(), group.Button(i - 1)->geometry().bottom());
+        }
+    }
+}
+
+TEST_F(RadioGroup, ChoosingAnItemRaisesOneClickWithTheNewIndex) {
+    ClickItem(2);
+    EXPECT_EQ(clicks, std::vector<int>{2});
+    ClickItem(0);
+    EXPECT_EQ(clicks, (std::vector<int>{2, 0}));
+    EXPECT_TRUE(group.Button(0)->isChecked());
+    EXPECT_FALSE(group.Button(2)->isChecked());
+}
+
+TEST_F(RadioGroup, ChoosingTheChosenItemAgainRaisesNothing) {
+    ClickItem(3);
+    ClickItem(3);
+    EXPECT_EQ(clicks, std::vector<int>{3});
+    EXPECT_EQ(group.ItemIndex(), 3);
+}
+
+TEST_F(RadioGroup, SettingTheIndexInCodeRaisesNothing) {
+    group.SetItemIndex(1);
+    EXPECT_EQ(group.ItemIndex(), 1);
+    EXPECT_TRUE(group.Button(1)->isChecked());
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(RadioGroup, IsNamedByItsCaption) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(group.Widget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name).trimmed(), "Figura");
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "platform/controls/BitBtn.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Panel, AnAlignedChildFillsItInsideTheBevel) {
+    TPanel panel;
+    panel.SetBounds(216, 176, 217, 153);
+    TImage image;
+    image.SetParent(&panel);
+    image.SetAlign(TAlign::alClient);
+    EXPECT_EQ(image.Widget()->geometry(), QRect(1, 1, 215, 151));
+
+    panel.SetBounds(0, 0, 100, 50);
+    EXPECT_EQ(image.Widget()->geometry(), QRect(1, 1, 98, 48));
+}
+
+TEST(Panel, DrawsARaisedOnePixelBevel) {
+    TPanel panel;
+    auto* frame = static_cast<QFrame*>(panel.Widget());
+    EXPECT_EQ(frame->frameShape(), QFrame::Panel);
+    EXPECT_EQ(frame->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(frame->lineWidth(), 1);
+}
+
+TEST(Control, KeepsItsVisibilityWhenPutInAParent) {
+    TPanel panel;
+    TBitBtn shown;
+    TBitBtn hidden;
+    hidden.Hide();
+    shown.SetParent(&panel);
+    hidden.SetParent(&panel);
+    panel.Widget()->show();
+    EXPECT_TRUE(shown.Widget()->isVisible());
+    EXPECT_FALSE(hidden.Widget()->isVisible());
+    hidden.Show();
+    EXPECT_TRUE(hidden.Widget()->isVisible());
+    EXPECT_EQ(panel.Controls().size(), 2u);
+}
+
+TEST(BitBtn, RaisesItsClickWhenPressed) {
+    TBitBtn button;
+    button.SetCaption("&Desenhar");
+    int clicks = 0;
+    button.SetOnClick([&](TObject* sender) {
+        EXPECT_EQ(sender, &button);
+        ++clicks;
+    });
+    button.Widget()->resize(75, 25);
+    button.Widget()->show();
+    QTest::mouseClick(button.Widget(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.Caption(), "&Desenhar");
+    EXPECT_FALSE(button.Button().autoDefault());
+    EXPECT_FALSE(button.Button().isDefault());
+}
+
+} // namespace
