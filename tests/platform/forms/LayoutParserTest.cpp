@@ -436,16 +436,19 @@ bool LinesWithin(const LayoutObject& object, int last) {
 
 // Either a tree whose lines are all in the text, or an error naming one of its
 // lines; anything else (another exception, a crash under the sanitizers) fails.
-void ExpectTreeOrError(const std::string& text) {
+// Tells whether it was a tree.
+bool ExpectTreeOrError(const std::string& text) {
     try {
         const LayoutObject tree = ParseLayout(text, kFile);
         EXPECT_TRUE(LinesWithin(tree, LineCount(text))) << Dump(tree);
+        return true;
     } catch (const ELayoutError& e) {
         EXPECT_GE(e.Line(), 1);
         EXPECT_LE(e.Line(), LineCount(text)) << e.Message();
         EXPECT_EQ(e.Message(),
                   std::string(kFile) + ":" + std::to_string(e.Line()) + ": " + e.What());
     }
+    return false;
 }
 
 TEST(LayoutParser, ArbitraryBytesGiveATreeOrAnError) {
@@ -487,12 +490,7 @@ TEST(LayoutParser, DamagedLayoutsGiveATreeOrAnError) {
                 text.erase(at, 1);
             }
         }
-        try {
-            ParseLayout(text, kFile);
-            ++trees;
-        } catch (const ELayoutError&) {
-        }
-        ExpectTreeOrError(text);
+        trees += ExpectTreeOrError(text) ? 1 : 0;
     }
     // Edits inside strings and comments keep the layout good, so both outcomes are exercised.
     EXPECT_GT(trees, 0);
