@@ -1,8 +1,10 @@
 #include "platform/controls/Component.h"
 
 TComponent::~TComponent() {
-    // Children are made after their parents, so going backwards destroys every
-    // control before the one it sits in.
+    DestroyComponents();
+}
+
+void TComponent::DestroyComponents() {
     while (!components_.empty()) {
         components_.pop_back();
     }

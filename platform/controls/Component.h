@@ -33,6 +33,11 @@ public:
 
     const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
 
+protected:
+    // Destroys the owned components, the last made first. Children are made
+    // after their parents, so every control goes before the one it sits in.
+    void DestroyComponents();
+
 private:
     std::string name_;
     TComponent* owner_ = nullptr;

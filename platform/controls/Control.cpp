@@ -5,6 +5,8 @@
 TControl::TControl(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {}
 
 TControl::~TControl() {
+    // What the control owns lives in its widget; it must go before the widget does.
+    DestroyComponents();
     if (parent_ != nullptr) {
         parent_->RemoveControl(*this);
     }

@@ -1,0 +1,123 @@
+#include "platform/forms/Application.h"
+#include "platform/rtl/Exception.h"
+
+#include "platform/forms/TestForm.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool modal = false;
+};
+
+class ApplicationErrors : public testing::Test {
+protected:
+    ApplicationErrors() {
+        application.CreateForm(form);
+        application.OnErrorBox = [this](QMessageBox& box) {
+            boxes.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+                             box.isModal()});
+            box.button(QMessageBox::Ok)->click();
+        };
+        form->Show();
+    }
+
+    void Press() { QTest::mouseClick(form->btBotao->Widget(), Qt::LeftButton); }
+
+    TApplication application{"figuras"};
+    TTestForm* form = nullptr;
+    std::vector<ShownBox> boxes;
+};
+
+TEST_F(ApplicationErrors, AnErrorLeavingAHandlerIsShownInTheErrorBox) {
+    bool rest = false;
+    form->onBotao = [&] {
+        throw EConvertError("'12a' is not a valid integer value");
+        rest = true;
+    };
+    Press();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title.toStdString(), application.Title());
+    EXPECT_EQ(boxes[0].text, "'12a' is not a valid integer value.");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
+    EXPECT_TRUE(boxes[0].modal);
+    EXPECT_FALSE(rest);
+}
+
+TEST_F(ApplicationErrors, TheProgramGoesOnAfterTheBox) {
+    int runs = 0;
+    form->onBotao = [&] {
+        if (++runs == 1) {
+            throw EInvalidCast("Invalid class typecast");
+        }
+    };
+    Press();
+    Press();
+    EXPECT_EQ(runs, 2);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid class typecast.");
+}
+
+TEST_F(ApplicationErrors, OtherErrorsAreShownWithTheirText) {
+    form->onBotao = [] { throw std::runtime_error("out of luck"); };
+    Press();
+    form->onBotao = [] { throw 42; };
+    Press();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "out of luck.");
+    EXPECT_EQ(boxes[1].text, "Unknown error.");
+}
+
+TEST_F(ApplicationErrors, TheFirstFormIsTheMainWindow) {
+    EXPECT_EQ(application.MainForm(), form);
+    TTestForm* second = nullptr;
+    application.CreateForm(second);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(application.MainForm(), form);
+}
+
+TEST(Application, ABrokenLayoutEndsTheProgramWithItsMessage) {
+    TApplication application("figuras");
+    struct TBrokenForm : TTestForm {
+        TBrokenForm() : TTestForm("TTestForm Teste {\n    Colour = 1\n}\n") {}
+    };
+    TBrokenForm* form = nullptr;
+    testing::internal::CaptureStderr();
+    application.CreateForm(form);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(application.MainForm(), nullptr);
+    EXPECT_EQ(application.ExitCode(), 1);
+    EXPECT_EQ(printed, application.Title() + ": teste.layout:2: TTestForm has no property 'Colour'\n");
+    application.Run(); // returns at once: there is no window to run
+}
+
+TEST(Application, TitleComesFromTheProgramsFileName) {
+    EXPECT_EQ(TitleFromProgramPath("/usr/bin/figuras"), "Figuras");
+    EXPECT_EQ(TitleFromProgramPath("figuras"), "Figuras");
+    EXPECT_EQ(TitleFromProgramPath("./build/app/FIGURAS.EXE"), "Figuras");
+    EXPECT_EQ(TitleFromProgramPath("my.program.bin"), "My");
+    EXPECT_EQ(TitleFromProgramPath("/opt/x.y/desenho-2"), "Desenho-2");
+    EXPECT_EQ(TitleFromProgramPath("/home/ana/\xC3\x89LAN"), "\xC3\x89lan");
+    EXPECT_EQ(TitleFromProgramPath(".hidden"), "");
+
+    TApplication application("figuras");
+    EXPECT_EQ(application.Title(),
+              TitleFromProgramPath(QCoreApplication::applicationFilePath().toStdString()));
+}
+
+} // namespace
