@@ -50,6 +50,8 @@ protected:
     virtual void Resized() {}
 
 private:
+    friend class TWinControl;
+
     std::unique_ptr<QWidget> widget_;
     TWinControl* parent_ = nullptr;
     TAlign align_ = TAlign::alNone;

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+TWinControl::~TWinControl() {
+    // Children may outlive this part of the object while its owner tears down.
+    for (TControl* control : controls_) {
+        control->parent_ = nullptr;
+    }
+}
+
 void TWinControl::Realign() {
     const QRect area = AlignRect();
     for (TControl* control : controls_) {

@@ -10,6 +10,7 @@
 class TWinControl : public TControl {
 public:
     using TControl::TControl;
+    ~TWinControl() override;
 
     // Where child controls live; the control's own widget unless it scrolls.
     virtual QWidget* ClientWidget() const { return Widget(); }

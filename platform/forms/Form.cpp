@@ -54,8 +54,10 @@ public:
 
 protected:
     bool event(QEvent* event) override {
-        // The frame is known only once the window system has shown the window.
-        if (event->type() == QEvent::Show) {
+        // The frame is known only once the window system has shown the window;
+        // later the size is the user's.
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
             QTimer::singleShot(0, this, [this] { form_.FitOuterSize(); });
         }
         return QScrollArea::event(event);
@@ -63,6 +65,7 @@ protected:
 
 private:
     TForm& form_;
+    bool shown_ = false;
 };
 
 TForm::TForm() : TWinControl(std::make_unique<Window>(*this)) {
