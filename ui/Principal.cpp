@@ -2,6 +2,12 @@
 
 #include "ui/PrincipalLayout.h"
 
+#include "platform/rtl/Cast.h"
+#include "platform/rtl/StrToInt.h"
+
+#include <cassert>
+#include <cstdint>
+
 TForm1* Form1 = nullptr;
 
 void TForm1::Publish(TPublisher& published) {
@@ -25,8 +31,66 @@ void TForm1::Publish(TPublisher& published) {
     published.Handler("btColorirClick", this, &TForm1::btColorirClick);
 }
 
-void TForm1::rgTiposFigurasClick(TObject*) {}
+namespace {
 
-void TForm1::btDesenharClick(TObject*) {}
+constexpr int kCirculo = 0;
+constexpr int kQuadrado = 1;
+constexpr int kRetangulo = 2;
+constexpr int kTriangulo = 3;
+
+} // namespace
+
+void TForm1::rgTiposFigurasClick(TObject*) {
+    pnFigura->Show();
+    btColorir->Show();
+    btDesenhar->Show();
+    switch (rgTiposFiguras->ItemIndex()) {
+    case kCirculo:
+        lbLargura->SetCaption("&Raio:");
+        lbAltura->Hide();
+        edAltura->Hide();
+        break;
+    case kQuadrado:
+        lbLargura->SetCaption("&Lado:");
+        lbAltura->Hide();
+        edAltura->Hide();
+        break;
+    case kRetangulo:
+        lbLargura->SetCaption("&Largura:");
+        lbAltura->Show();
+        edAltura->Show();
+        Figura = std::make_unique<TRetangulo>();
+        break;
+    case kTriangulo:
+        lbLargura->SetCaption("&Base:");
+        lbAltura->Show();
+        edAltura->Show();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::btDesenharClick(TObject*) {
+    // Only rectangles are drawn so far.
+    if (rgTiposFiguras->ItemIndex() != kRetangulo) {
+        return;
+    }
+    TRetangulo* retangulo = As<TRetangulo>(Figura.get());
+    assert(retangulo != nullptr); // choosing the rectangle made one
+
+    // All four are read before the figure changes, so a bad one leaves it as it was.
+    const std::int32_t largura = StrToInt(edLargura->Text());
+    const std::int32_t altura = StrToInt(edAltura->Text());
+    const std::int32_t esquerda = StrToInt(edEsquerda->Text());
+    const std::int32_t topo = StrToInt(edTopo->Text());
+
+    // The figure keeps 16 bits of each: -1 becomes 65535.
+    retangulo->DefinirDimensoes(static_cast<std::uint16_t>(topo),
+                                static_cast<std::uint16_t>(esquerda),
+                                static_cast<std::uint16_t>(largura),
+                                static_cast<std::uint16_t>(altura));
+    retangulo->Desenhar(Imagem);
+}
 
 void TForm1::btColorirClick(TObject*) {}

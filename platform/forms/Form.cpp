@@ -105,8 +105,14 @@ void TForm::FitOuterSize() {
 }
 
 void TForm::SetFontName(const std::string& family) {
+    const QString name = QString::fromStdString(family);
+    // Layouts made on Windows name its dialog font; Liberation Sans has the
+    // metrics of what Windows shows for it, so captions fit their boxes.
+    if (name == QLatin1String("MS Sans Serif")) {
+        QFont::insertSubstitution(name, QStringLiteral("Liberation Sans"));
+    }
     QFont font = Widget()->font();
-    font.setFamily(QString::fromStdString(family));
+    font.setFamily(name);
     font.setStyleHint(QFont::SansSerif);
     Widget()->setFont(font);
 }
