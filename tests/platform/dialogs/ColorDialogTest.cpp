@@ -1,0 +1,3 @@
+#include "platform/dialogs/ColorDialog.h"
+
+#include <gtest/gtest.h>
