@@ -1,12 +1,12 @@
 #include "platform/dialogs/HueSaturationField.h"
 
+#include "platform/dialogs/FocusFrame.h"
+
 #include "platform/dialogs/Hls.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -78,12 +78,7 @@ void HueSaturationField::paintEvent(QPaintEvent*) {
     painter.drawLine(x, y + gap, x, y + gap + arm);
     painter.setClipping(false);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    DrawFocusFrame(*this, painter, rect());
 }
 
 void HueSaturationField::Move(int hue, int saturation) {

@@ -1,10 +1,10 @@
 #include "platform/dialogs/LuminanceBar.h"
 
+#include "platform/dialogs/FocusFrame.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -37,6 +37,12 @@ int LuminanceBar::YOf(int luminance) const {
     return bar.top() + ((kHlsMax - luminance) * (bar.height() - 1) + kHlsMax / 2) / kHlsMax;
 }
 
+int LuminanceBar::LuminanceAt(int y) const {
+    const QRect bar = Bar();
+    const int from = std::clamp(y - bar.top(), 0, bar.height() - 1);
+    return kHlsMax - (from * kHlsMax + (bar.height() - 1) / 2) / std::max(1, bar.height() - 1);
+}
+
 void LuminanceBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect bar = Bar();
@@ -59,12 +65,7 @@ void LuminanceBar::paintEvent(QPaintEvent*) {
     painter.setBrush(palette().color(QPalette::WindowText));
     painter.drawPolygon(arrow, 3);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    DrawFocusFrame(*this, painter, rect());
 }
 
 void LuminanceBar::Move(int luminance) {
@@ -87,9 +88,7 @@ void LuminanceBar::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) {
         return;
     }
-    const QRect bar = Bar();
-    const int y = std::clamp(event->position().toPoint().y() - bar.top(), 0, bar.height() - 1);
-    Move(kHlsMax - (y * kHlsMax + (bar.height() - 1) / 2) / std::max(1, bar.height() - 1));
+    Move(LuminanceAt(event->position().toPoint().y()));
 }
 
 void LuminanceBar::keyPressEvent(QKeyEvent* event) {

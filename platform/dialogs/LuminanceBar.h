@@ -31,6 +31,7 @@ protected:
 private:
     QRect Bar() const;
     int YOf(int luminance) const;
+    int LuminanceAt(int y) const;
     void Move(int luminance);
 
     Hls hls_;

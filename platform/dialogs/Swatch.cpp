@@ -1,8 +1,8 @@
 #include "platform/dialogs/Swatch.h"
 
+#include "platform/dialogs/FocusFrame.h"
+
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 Swatch::Swatch(QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
@@ -43,10 +43,5 @@ void Swatch::paintEvent(QPaintEvent*) {
     painter.fillRect(well, palette().color(QPalette::Mid));
     painter.fillRect(well.adjusted(1, 1, -1, -1),
                      QColor(GetRValue(color_), GetGValue(color_), GetBValue(color_)));
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = outer.adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    DrawFocusFrame(*this, painter, outer.adjusted(1, 1, -1, -1));
 }
