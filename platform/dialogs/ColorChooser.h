@@ -62,7 +62,6 @@ private:
     TColor rgb_ = clBlack;
     Hls hls_;
     int nextCustom_ = 0;
-    bool showing_ = false;
 
     SwatchGrid* basic_ = nullptr;
     SwatchGrid* custom_ = nullptr;
