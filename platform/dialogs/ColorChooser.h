@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/dialogs/Hls.h"
+#include "platform/graphics/Color.h"
+
+#include <QDialog>
+
+#include <array>
+
+class HueSaturationField;
+class LuminanceBar;
+class NumberBox;
+class QPushButton;
+class Swatch;
+class SwatchGrid;
+
+inline constexpr int kCustomColorCount = 16;
+using TCustomColors = std::array<TColor, kCustomColorCount>;
+
+// The modal window behind TColorDialog: 48 basic colours, 16 custom slots,
+// and, once widened with "Define Custom Colors >>", a rainbow, a luminance
+// bar and boxes for hue, saturation, luminance, red, green and blue.
+class ColorChooser : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kBasicColorCount = 48;
+    static const std::array<TColor, kBasicColorCount>& BasicColors();
+
+    explicit ColorChooser(QWidget* parent = nullptr);
+    ~ColorChooser() override;
+
+    // Also selects the colour in the basic grid when it is one of them.
+    TColor CurrentColor() const { return rgb_; }
+    void SetCurrentColor(TColor color);
+
+    TCustomColors CustomColors() const;
+    void SetCustomColors(const TCustomColors& colors);
+    // The slot "Add to Custom Colors" fills: the selected one, else the next.
+    void AddToCustomColors();
+
+    bool Widened() const;
+    void Widen();
+
+    void Accept() { accept(); }
+    void Reject() { reject(); }
+
+    // Centred across the available area, with a third of the height left over above.
+    static QPoint Placement(const QRect& available, const QSize& frame);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildCustomPart();
+    void SetRgb(TColor color);
+    void SetHls(Hls hls);
+    void ShowCurrent();
+    void ReadRgbBoxes();
+    void ReadHlsBoxes();
+
+    TColor rgb_ = clBlack;
+    Hls hls_;
+    int nextCustom_ = 0;
+
+    SwatchGrid* basic_ = nullptr;
+    SwatchGrid* custom_ = nullptr;
+    QPushButton* define_ = nullptr;
+    QWidget* customPart_ = nullptr;
+    HueSaturationField* field_ = nullptr;
+    LuminanceBar* luminanceBar_ = nullptr;
+    Swatch* current_ = nullptr;
+    NumberBox* hue_ = nullptr;
+    NumberBox* saturation_ = nullptr;
+    NumberBox* luminance_ = nullptr;
+    NumberBox* red_ = nullptr;
+    NumberBox* green_ = nullptr;
+    NumberBox* blue_ = nullptr;
+};

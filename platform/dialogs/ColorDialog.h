@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/controls/Component.h"
+#include "platform/dialogs/ColorChooser.h"
+#include "platform/graphics/Color.h"
+
+#include <functional>
+
+// The colour dialog component: no window of its own, it keeps the colour and
+// the sixteen custom colours between runs of the chooser.
+class TColorDialog : public TComponent {
+public:
+    TColorDialog();
+    ~TColorDialog() override;
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color) { color_ = color; }
+
+    bool Ctl3D() const { return ctl3D_; }
+    void SetCtl3D(bool ctl3D) { ctl3D_ = ctl3D; }
+
+    // White where the user never put a colour.
+    const TCustomColors& CustomColors() const { return customColors_; }
+
+    // Runs the chooser modally over the whole application, preset to Color()
+    // and the custom colours. True when the user confirmed: Color() is then
+    // the chosen colour and the custom colours are kept as the user left them.
+    // On cancel nothing changes.
+    bool Execute();
+
+    // Called once the chooser shows, from within its modal loop; lets a test
+    // (or anything else) answer it.
+    std::function<void(ColorChooser&)> OnShow;
+
+private:
+    TColor color_ = clBlack;
+    bool ctl3D_ = true;
+    TCustomColors customColors_;
+};

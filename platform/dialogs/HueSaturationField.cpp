@@ -1,0 +1,130 @@
+#include "platform/dialogs/HueSaturationField.h"
+
+#include "platform/dialogs/FocusFrame.h"
+
+#include "platform/dialogs/Hls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFieldLuminance = kHlsMax / 2;
+constexpr int kBorder = 2;
+
+int Scale(int value, int from, int to) {
+    return from <= 1 ? 0 : (value * to + (from - 1) / 2) / (from - 1);
+}
+
+} // namespace
+
+HueSaturationField::HueSaturationField(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Hue and saturation"));
+}
+
+void HueSaturationField::SetHueSaturation(int hue, int saturation) {
+    hue = std::clamp(hue, 0, kHueSteps - 1);
+    saturation = std::clamp(saturation, 0, kHlsMax);
+    if (hue == hue_ && saturation == saturation_) {
+        return;
+    }
+    hue_ = hue;
+    saturation_ = saturation;
+    update();
+}
+
+QSize HueSaturationField::sizeHint() const {
+    const int line = fontMetrics().height();
+    return {line * 11, line * 10};
+}
+
+QRect HueSaturationField::Spectrum() const {
+    return rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+}
+
+void HueSaturationField::resizeEvent(QResizeEvent*) {
+    const QRect area = Spectrum();
+    spectrum_ = QImage(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        const int saturation = kHlsMax - Scale(y, area.height(), kHlsMax);
+        auto* line = reinterpret_cast<QRgb*>(spectrum_.scanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            const TColor c =
+                RgbFromHls({Scale(x, area.width(), kHueSteps - 1), saturation, kFieldLuminance});
+            line[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    }
+}
+
+void HueSaturationField::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect area = Spectrum();
+    painter.fillRect(rect(), palette().color(QPalette::Mid));
+    painter.drawImage(area.topLeft(), spectrum_);
+
+    const int x = area.left() + Scale(hue_, kHueSteps, area.width() - 1);
+    const int y = area.top() + Scale(kHlsMax - saturation_, kHlsMax + 1, area.height() - 1);
+    painter.setClipRect(area);
+    painter.setPen(QPen(Qt::black, 3));
+    const int gap = 3;
+    const int arm = 6;
+    painter.drawLine(x - gap - arm, y, x - gap, y);
+    painter.drawLine(x + gap, y, x + gap + arm, y);
+    painter.drawLine(x, y - gap - arm, x, y - gap);
+    painter.drawLine(x, y + gap, x, y + gap + arm);
+    painter.setClipping(false);
+
+    DrawFocusFrame(*this, painter, rect());
+}
+
+void HueSaturationField::Move(int hue, int saturation) {
+    hue = std::clamp(hue, 0, kHueSteps - 1);
+    saturation = std::clamp(saturation, 0, kHlsMax);
+    if (hue == hue_ && saturation == saturation_) {
+        return;
+    }
+    SetHueSaturation(hue, saturation);
+    emit Changed(hue_, saturation_);
+}
+
+void HueSaturationField::MoveTo(QPoint at) {
+    const QRect area = Spectrum();
+    const int x = std::clamp(at.x() - area.left(), 0, area.width() - 1);
+    const int y = std::clamp(at.y() - area.top(), 0, area.height() - 1);
+    Move(Scale(x, area.width(), kHueSteps - 1), kHlsMax - Scale(y, area.height(), kHlsMax));
+}
+
+void HueSaturationField::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        MoveTo(event->position().toPoint());
+    }
+}
+
+void HueSaturationField::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        MoveTo(event->position().toPoint());
+    }
+}
+
+void HueSaturationField::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        Move(hue_ - 1, saturation_);
+        break;
+    case Qt::Key_Right:
+        Move(hue_ + 1, saturation_);
+        break;
+    case Qt::Key_Up:
+        Move(hue_, saturation_ + 1);
+        break;
+    case Qt::Key_Down:
+        Move(hue_, saturation_ - 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}

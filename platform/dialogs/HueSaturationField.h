@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The rainbow of the widened chooser: hue from left to right, saturation from
+// grey at the bottom to full at the top, drawn at middle luminance. A cross
+// marks the current hue and saturation; a click, a drag or the arrow keys move it.
+class HueSaturationField : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HueSaturationField(QWidget* parent = nullptr);
+
+    int Hue() const { return hue_; }
+    int Saturation() const { return saturation_; }
+    // Does not raise Changed.
+    void SetHueSaturation(int hue, int saturation);
+
+    QSize sizeHint() const override;
+
+signals:
+    void Changed(int hue, int saturation);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QRect Spectrum() const;
+    void Move(int hue, int saturation);
+    void MoveTo(QPoint at);
+
+    int hue_ = 0;
+    int saturation_ = 0;
+    QImage spectrum_;
+};

@@ -1,0 +1,105 @@
+#include "platform/dialogs/LuminanceBar.h"
+
+#include "platform/dialogs/FocusFrame.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+LuminanceBar::LuminanceBar(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Luminance"));
+}
+
+void LuminanceBar::SetHls(Hls hls) {
+    hls.luminance = std::clamp(hls.luminance, 0, kHlsMax);
+    if (hls == hls_) {
+        return;
+    }
+    hls_ = hls;
+    update();
+}
+
+QSize LuminanceBar::sizeHint() const {
+    const int line = fontMetrics().height();
+    return {line * 2, line * 10};
+}
+
+QRect LuminanceBar::Bar() const {
+    const int arrow = height() / 20 + 4;
+    return {2, 2, std::max(1, width() - arrow - 6), std::max(1, height() - 4)};
+}
+
+int LuminanceBar::YOf(int luminance) const {
+    const QRect bar = Bar();
+    return bar.top() + ((kHlsMax - luminance) * (bar.height() - 1) + kHlsMax / 2) / kHlsMax;
+}
+
+int LuminanceBar::LuminanceAt(int y) const {
+    const QRect bar = Bar();
+    const int from = std::clamp(y - bar.top(), 0, bar.height() - 1);
+    return kHlsMax - (from * kHlsMax + (bar.height() - 1) / 2) / std::max(1, bar.height() - 1);
+}
+
+void LuminanceBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect bar = Bar();
+    painter.fillRect(bar.adjusted(-1, -1, 1, 1), palette().color(QPalette::Mid));
+    for (int y = bar.top(); y <= bar.bottom(); ++y) {
+        const int luminance = kHlsMax - ((y - bar.top()) * kHlsMax + (bar.height() - 1) / 2) /
+                                            std::max(1, bar.height() - 1);
+        const TColor c = RgbFromHls({hls_.hue, hls_.saturation, luminance});
+        painter.fillRect(bar.left(), y, bar.width(), 1,
+                         QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+    }
+
+    // The arrow points at the bar from the right.
+    const int y = YOf(hls_.luminance);
+    const int tip = bar.right() + 3;
+    const int size = width() - tip - 1;
+    const QPoint arrow[] = {{tip, y}, {tip + size, y - size}, {tip + size, y + size}};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::WindowText));
+    painter.drawPolygon(arrow, 3);
+
+    DrawFocusFrame(*this, painter, rect());
+}
+
+void LuminanceBar::Move(int luminance) {
+    luminance = std::clamp(luminance, 0, kHlsMax);
+    if (luminance == hls_.luminance) {
+        return;
+    }
+    hls_.luminance = luminance;
+    update();
+    emit Changed(luminance);
+}
+
+void LuminanceBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        mouseMoveEvent(event);
+    }
+}
+
+void LuminanceBar::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    Move(LuminanceAt(event->position().toPoint().y()));
+}
+
+void LuminanceBar::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        Move(hls_.luminance + 1);
+        break;
+    case Qt::Key_Down:
+        Move(hls_.luminance - 1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}

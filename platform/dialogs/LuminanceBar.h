@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/dialogs/Hls.h"
+
+#include <QWidget>
+
+// The bar beside the rainbow: the current hue and saturation from white at
+// the top to black at the bottom, with an arrow at the current luminance.
+// A click, a drag or the Up and Down keys move the arrow.
+class LuminanceBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LuminanceBar(QWidget* parent = nullptr);
+
+    int Luminance() const { return hls_.luminance; }
+    // Does not raise Changed.
+    void SetHls(Hls hls);
+
+    QSize sizeHint() const override;
+
+signals:
+    void Changed(int luminance);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QRect Bar() const;
+    int YOf(int luminance) const;
+    int LuminanceAt(int y) const;
+    void Move(int luminance);
+
+    Hls hls_;
+};

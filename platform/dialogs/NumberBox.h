@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSpinBox>
+
+// A box for one whole number of the chooser. It takes digits only; a number
+// beyond the range is held at the range's end once the typing is done,
+// instead of being refused half-way as QSpinBox would.
+class NumberBox : public QSpinBox {
+    Q_OBJECT
+
+public:
+    NumberBox(int maximum, QWidget* parent = nullptr);
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+    int valueFromText(const QString& text) const override;
+
+private:
+    int Clamped(const QString& text) const;
+};

@@ -1,0 +1,93 @@
+#include "platform/dialogs/Hls.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Conversion {
+    TColor rgb;
+    Hls hls;
+};
+
+void PrintTo(const Conversion& c, std::ostream* out) {
+    *out << std::hex << c.rgb << std::dec << " <-> " << c.hls.hue << "/" << c.hls.saturation << "/"
+         << c.hls.luminance;
+}
+
+class HlsBothWays : public testing::TestWithParam<Conversion> {};
+
+TEST_P(HlsBothWays, RgbToHls) {
+    const Hls got = HlsFromRgb(GetParam().rgb);
+    EXPECT_EQ(got.hue, GetParam().hls.hue);
+    EXPECT_EQ(got.saturation, GetParam().hls.saturation);
+    EXPECT_EQ(got.luminance, GetParam().hls.luminance);
+}
+
+TEST_P(HlsBothWays, HlsToRgb) {
+    EXPECT_EQ(RgbFromHls(GetParam().hls), GetParam().rgb);
+}
+
+// Primaries and secondaries at full saturation, greys with the hue greys are
+// given, the dark and light ends.
+INSTANTIATE_TEST_SUITE_P(PrimariesGreysAndEnds, HlsBothWays,
+                         testing::Values(Conversion{RGB(255, 0, 0), {0, 240, 120}},
+                                         Conversion{RGB(255, 255, 0), {40, 240, 120}},
+                                         Conversion{RGB(0, 255, 0), {80, 240, 120}},
+                                         Conversion{RGB(0, 255, 255), {120, 240, 120}},
+                                         Conversion{RGB(0, 0, 255), {160, 240, 120}},
+                                         Conversion{RGB(255, 0, 255), {200, 240, 120}},
+                                         Conversion{RGB(128, 0, 0), {0, 240, 60}},
+                                         Conversion{RGB(255, 128, 128), {0, 240, 180}},
+                                         Conversion{RGB(0, 0, 0), {160, 0, 0}},
+                                         Conversion{RGB(128, 128, 128), {160, 0, 120}},
+                                         Conversion{RGB(192, 192, 192), {160, 0, 181}},
+                                         Conversion{RGB(255, 255, 255), {160, 0, 240}}));
+
+struct OneWay {
+    Hls hls;
+    TColor rgb;
+};
+
+class HlsToRgbEdges : public testing::TestWithParam<OneWay> {};
+
+TEST_P(HlsToRgbEdges, GiveTheExpectedColour) {
+    EXPECT_EQ(RgbFromHls(GetParam().hls), GetParam().rgb);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RangeEnds, HlsToRgbEdges,
+    testing::Values(
+        // Full luminance is white and none is black, whatever the hue and saturation.
+        OneWay{{239, 240, 240}, clWhite}, OneWay{{0, 240, 0}, clBlack},
+        // A grey's hue makes no difference.
+        OneWay{{17, 0, 120}, RGB(128, 128, 128)},
+        // Hue 239 is one step short of red again.
+        OneWay{{239, 240, 120}, RGB(255, 0, 6)},
+        // Beyond the scales is held at their ends.
+        OneWay{{240, 240, 120}, RGB(255, 0, 6)}, OneWay{{-5, 300, 120}, RGB(255, 0, 0)},
+        OneWay{{0, 0, 999}, clWhite}, OneWay{{0, 0, -1}, clBlack}));
+
+TEST(Hls, EveryPointOfTheScalesIsAColourWithinRgb) {
+    for (int hue = 0; hue < kHueSteps; ++hue) {
+        for (int saturation = 0; saturation <= kHlsMax; saturation += 4) {
+            for (int luminance = 0; luminance <= kHlsMax; ++luminance) {
+                ASSERT_LE(RgbFromHls({hue, saturation, luminance}), clWhite)
+                    << hue << "/" << saturation << "/" << luminance;
+            }
+        }
+    }
+}
+
+TEST(Hls, EveryColourGivesValuesOnTheScales) {
+    for (TColor c = 0; c <= clWhite; c += 0x010305) {
+        const Hls hls = HlsFromRgb(c);
+        ASSERT_GE(hls.hue, 0);
+        ASSERT_LT(hls.hue, kHueSteps);
+        ASSERT_GE(hls.saturation, 0);
+        ASSERT_LE(hls.saturation, kHlsMax);
+        ASSERT_GE(hls.luminance, 0);
+        ASSERT_LE(hls.luminance, kHlsMax);
+    }
+}
+
+} // namespace
