@@ -49,11 +49,20 @@ void TRadioGroup::SetItems(std::vector<std::string> items) {
         group_->addButton(button, static_cast<int>(i));
         button->show();
     }
+    UpdateFocusStops();
     ArrangeButtons();
 }
 
 QRadioButton* TRadioGroup::Button(int index) const {
     return static_cast<QRadioButton*>(group_->button(index));
+}
+
+std::vector<QWidget*> TRadioGroup::FocusWidgets() const {
+    std::vector<QWidget*> items;
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+        items.push_back(Button(i));
+    }
+    return items;
 }
 
 void TRadioGroup::SetItemIndex(int index) {
@@ -67,8 +76,18 @@ void TRadioGroup::SetItemIndex(int index) {
 
 void TRadioGroup::Chosen(int index) {
     itemIndex_ = index;
+    UpdateFocusStops();
     if (!settingIndex_) {
         RaiseEvent(onClick_, this);
+    }
+}
+
+// Only the chosen item is a Tab stop, so before the first choice Tab skips the
+// group; a click still chooses and focuses any item, and the arrow keys move
+// from the chosen one.
+void TRadioGroup::UpdateFocusStops() {
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+        Button(i)->setFocusPolicy(i == itemIndex_ ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 

@@ -35,6 +35,7 @@ public:
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
     QRadioButton* Button(int index) const;
+    std::vector<QWidget*> FocusWidgets() const override;
 
 protected:
     void Resized() override;
@@ -43,6 +44,7 @@ private:
     QGroupBox& Box() const;
     void Chosen(int index);
     void ArrangeButtons();
+    void UpdateFocusStops();
 
     std::vector<std::string> items_;
     std::unique_ptr<QButtonGroup> group_;

@@ -9,6 +9,13 @@ TWinControl::~TWinControl() {
     }
 }
 
+std::vector<QWidget*> TWinControl::FocusWidgets() const {
+    if (Widget()->focusPolicy() == Qt::NoFocus) {
+        return {};
+    }
+    return {Widget()};
+}
+
 void TWinControl::Realign() {
     const QRect area = AlignRect();
     for (TControl* control : controls_) {

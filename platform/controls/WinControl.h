@@ -20,6 +20,9 @@ public:
     // Child controls in the order they were put in.
     const std::vector<TControl*>& Controls() const { return controls_; }
 
+    // The widgets of this control that Tab may stop at, in order.
+    virtual std::vector<QWidget*> FocusWidgets() const;
+
     // Place among the parent's focus stops; stops are visited lowest first.
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }

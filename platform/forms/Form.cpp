@@ -1,15 +1,20 @@
 #include "platform/forms/Form.h"
 
+#include "platform/controls/BitBtn.h"
 #include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
 #include "platform/forms/LayoutReader.h"
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,6 +44,34 @@ void ScaleControls(TWinControl& parent, int numerator, int denominator) {
     }
 }
 
+// Tab stops in the order the tab orders give, children of a control in place
+// of the control.
+void CollectTabStops(const TWinControl& parent, std::vector<QWidget*>& stops) {
+    std::vector<const TWinControl*> children;
+    for (const TControl* control : parent.Controls()) {
+        if (auto* windowed = dynamic_cast<const TWinControl*>(control)) {
+            children.push_back(windowed);
+        }
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
+    for (const TWinControl* child : children) {
+        const std::vector<QWidget*> own = child->FocusWidgets();
+        stops.insert(stops.end(), own.begin(), own.end());
+        CollectTabStops(*child, stops);
+    }
+}
+
+// Whether the letter is the "&" letter of the caption.
+bool IsAccelerator(const QKeyEvent& key, const QString& caption) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    return !mnemonic.isEmpty() && mnemonic[0].key() == key.key();
+}
+
+bool CanTakeFocus(const QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled();
+}
+
 } // namespace
 
 // The top-level window: a scroll area around the client area.
@@ -46,6 +79,7 @@ class TForm::Window : public QScrollArea {
 public:
     explicit Window(TForm& form) : form_(form) {
         setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
         setWidget(new QWidget); // the scroll area, a Qt parent, owns it
         widget()->setBackgroundRole(QPalette::Button);
@@ -61,6 +95,14 @@ protected:
             QTimer::singleShot(0, this, [this] { form_.FitOuterSize(); });
         }
         return QScrollArea::event(event);
+    }
+
+    // Keys that reach the window were left alone by the focused control: it
+    // takes no typed text.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!form_.PressAccelerator(*event)) {
+            QScrollArea::keyPressEvent(event);
+        }
     }
 
 private:
@@ -156,6 +198,40 @@ void TForm::ReadLayout() {
     ::ReadLayout(*this, published);
     ScaleToDisplay(DisplayPixelsPerInch());
     UpdateScrollRange();
+    ChainTabStops();
+}
+
+void TForm::ChainTabStops() {
+    std::vector<QWidget*> stops;
+    CollectTabStops(*this, stops);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    }
+}
+
+bool TForm::PressAccelerator(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) {
+        return false;
+    }
+    for (const auto& component : Components()) {
+        if (auto* label = dynamic_cast<TLabel*>(component.get())) {
+            TWinControl* target = label->FocusControl();
+            if (target != nullptr && CanTakeFocus(label->Widget()) &&
+                CanTakeFocus(target->Widget()) &&
+                IsAccelerator(key, QString::fromStdString(label->Caption()))) {
+                target->Widget()->setFocus(Qt::ShortcutFocusReason);
+                return true;
+            }
+        } else if (auto* button = dynamic_cast<TBitBtn*>(component.get())) {
+            if (CanTakeFocus(button->Widget()) &&
+                IsAccelerator(key, QString::fromStdString(button->Caption()))) {
+                button->Widget()->setFocus(Qt::ShortcutFocusReason);
+                button->Click();
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void TForm::Show() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+class QKeyEvent;
 class QScrollArea;
 
 // A top-level window. Its controls keep their places when it is resized; when
@@ -53,6 +54,10 @@ public:
 
     void Show();
 
+    // A letter typed while the focus is on a control that takes no text: the
+    // accelerator of a visible label or button, as with Alt. False if none.
+    bool PressAccelerator(const QKeyEvent& key);
+
 protected:
     virtual void Publish(TPublisher& published) = 0;
     void ControlChanged(TControl& control) override;
@@ -61,6 +66,7 @@ private:
     class Window;
     Window& FormWindow() const;
     void UpdateScrollRange();
+    void ChainTabStops();
     void FitOuterSize();
 
     QWidget* client_;
