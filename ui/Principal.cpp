@@ -14,6 +14,7 @@ void TForm1::Publish(TPublisher& published) {
     published.Layout(kClassName, "Principal.layout", kPrincipalLayout);
     published.Field("rgTiposFiguras", rgTiposFiguras);
     published.Field("btDesenhar", btDesenhar);
+    published.Field("clCores", clCores);
     published.Field("btColorir", btColorir);
     published.Field("pnImagem", pnImagem);
     published.Field("Imagem", Imagem);
@@ -93,4 +94,10 @@ void TForm1::btDesenharClick(TObject*) {
     retangulo->Desenhar(Imagem);
 }
 
-void TForm1::btColorirClick(TObject*) {}
+void TForm1::btColorirClick(TObject*) {
+    // With no rectangle made yet there is nothing to colour; the dialog still
+    // keeps the colour as its next preset.
+    if (clCores->Execute() && Figura != nullptr) {
+        Figura->DefinirCor(clCores->Color());
+    }
+}

@@ -7,6 +7,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioGroup.h"
+#include "platform/dialogs/ColorDialog.h"
 #include "platform/forms/Form.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ public:
 
     TRadioGroup* rgTiposFiguras = nullptr;
     TBitBtn* btDesenhar = nullptr;
+    TColorDialog* clCores = nullptr;
     TBitBtn* btColorir = nullptr;
     TPanel* pnImagem = nullptr;
     TImage* Imagem = nullptr;

@@ -5,11 +5,14 @@
 #include "platform/graphics/Color.h"
 
 #include <functional>
+#include <string_view>
 
 // The colour dialog component: no window of its own, it keeps the colour and
 // the sixteen custom colours between runs of the chooser.
 class TColorDialog : public TComponent {
 public:
+    static constexpr std::string_view kClassName = "TColorDialog";
+
     TColorDialog();
     ~TColorDialog() override;
 

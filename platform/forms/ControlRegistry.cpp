@@ -6,6 +6,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioGroup.h"
+#include "platform/dialogs/ColorDialog.h"
 #include "platform/forms/Form.h"
 
 #include <algorithm>
@@ -173,6 +174,16 @@ const ClassInfo kClasses[] = {
          EventProperty("OnClick", &TBitBtn::SetOnClick),
      }},
     {"TImage", &kControl, Make<TImage>, {}},
+    {"TColorDialog",
+     &kComponent,
+     Make<TColorDialog>,
+     {
+         BooleanProperty("Ctl3D", &TColorDialog::SetCtl3D),
+         {"Color",
+          [](TComponent& c, const LayoutProperty& p, LayoutContext& context) {
+              static_cast<TColorDialog&>(c).SetColor(static_cast<TColor>(context.Integer(p)));
+          }},
+     }},
 };
 
 } // namespace
