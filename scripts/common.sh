@@ -6,6 +6,7 @@ FIGURAS_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    desktop-file-utils
 )
 
 as_root() {
