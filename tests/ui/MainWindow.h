@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ui/Principal.h"
+
+#include "platform/forms/Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum Kind { kCirculo = 0, kQuadrado = 1, kRetangulo = 2, kTriangulo = 3 };
+
+// The real main window, shown and active, driven through Qt Test's input.
+// Error boxes and the colour dialog are answered through the application
+// object and the dialog component.
+class MainWindow : public testing::Test {
+public:
+    MainWindow() {
+        application.CreateForm(form);
+        application.OnErrorBox = [this](QMessageBox& box) {
+            errors.push_back(box.text().toStdString());
+            box.button(QMessageBox::Ok)->click();
+        };
+        form->clCores->OnShow = [this](ColorChooser& chooser) {
+            ++dialogsShown;
+            if (answer) {
+                chooser.SetCurrentColor(*answer);
+                chooser.Accept();
+            } else {
+                chooser.Reject();
+            }
+        };
+        form->Show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    }
+
+    void Choose(Kind kind) {
+        QRadioButton* item = form->rgTiposFiguras->Button(kind);
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    }
+
+    // Types into an empty box, as a user would. Qt Test types only ASCII;
+    // other text, and very long text, is pasted in whole.
+    static void Type(TEdit* edit, const std::string& text) {
+        edit->SetText("");
+        const bool ascii = std::all_of(text.begin(), text.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii && text.size() <= 100) {
+            QTest::keyClicks(edit->Widget(), QString::fromStdString(text));
+        } else {
+            edit->SetText(text);
+        }
+    }
+
+    void Fill(const std::string& topo, const std::string& esquerda, const std::string& largura,
+              const std::string& altura) {
+        Type(form->edTopo, topo);
+        Type(form->edEsquerda, esquerda);
+        Type(form->edLargura, largura);
+        Type(form->edAltura, altura);
+    }
+
+    void Draw() { QTest::mouseClick(form->btDesenhar->Widget(), Qt::LeftButton); }
+
+    // Presses "Colorir"; the dialog confirms the colour, or is cancelled.
+    void Colour(std::optional<TColor> colour) {
+        answer = colour;
+        QTest::mouseClick(form->btColorir->Widget(), Qt::LeftButton);
+    }
+
+    const TRetangulo* Figure() const {
+        return dynamic_cast<const TRetangulo*>(form->FiguraAtual());
+    }
+
+    TApplication application{"figuras"};
+    TForm1* form = nullptr;
+    std::vector<std::string> errors;
+    std::optional<TColor> answer;
+    int dialogsShown = 0;
+};
