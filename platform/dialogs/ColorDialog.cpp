@@ -1,5 +1,7 @@
 #include "platform/dialogs/ColorDialog.h"
 
+#include "platform/controls/Modal.h"
+
 #include <QApplication>
 
 TColorDialog::TColorDialog() {
@@ -18,7 +20,7 @@ bool TColorDialog::Execute() {
         QMetaObject::invokeMethod(
             &chooser, [this, &chooser] { OnShow(chooser); }, Qt::QueuedConnection);
     }
-    if (chooser.exec() != QDialog::Accepted) {
+    if (ExecModal(chooser) != QDialog::Accepted) {
         return false;
     }
     color_ = chooser.CurrentColor();

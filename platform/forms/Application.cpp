@@ -1,5 +1,6 @@
 #include "platform/forms/Application.h"
 
+#include "platform/controls/Modal.h"
 #include "platform/forms/LayoutParser.h"
 #include "platform/rtl/Exception.h"
 
@@ -39,6 +40,8 @@ TApplication::TApplication(const char* programPath) {
 }
 
 TApplication::~TApplication() {
+    // The forms' widgets must go while the toolkit is still there.
+    DestroyComponents();
     SetEventDispatcher(nullptr);
     Application = nullptr;
 }
@@ -88,7 +91,7 @@ void TApplication::ShowError(const std::string& message) {
     if (OnErrorBox) {
         QTimer::singleShot(0, &box, [this, &box] { OnErrorBox(box); });
     }
-    box.exec();
+    ExecModal(box);
 }
 
 std::string TitleFromProgramPath(std::string_view path) {

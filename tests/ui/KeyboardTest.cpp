@@ -1,0 +1,266 @@
+#include "tests/ui/MainWindow.h"
+
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Keyboard : public MainWindow {
+public:
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = Focused() != nullptr ? Focused() : form->Widget();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        // A modal box or dialog hands the focus back once its window is gone.
+        QApplication::processEvents();
+    }
+
+    // The focused control by name, "" for none.
+    std::string FocusName() const {
+        const QWidget* focused = Focused();
+        if (focused == nullptr) {
+            return "";
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (focused == form->rgTiposFiguras->Button(i)) {
+                return "item " + std::to_string(i);
+            }
+        }
+        for (const auto& component : form->Components()) {
+            auto* control = dynamic_cast<TControl*>(component.get());
+            if (control != nullptr && control->Widget() == focused) {
+                return control->Name();
+            }
+        }
+        return "something else";
+    }
+};
+
+TEST_F(Keyboard, NothingHasTheFocusAtStartAndNoKeyGivesIt) {
+    EXPECT_EQ(FocusName(), "");
+    for (int key : {int(Qt::Key_Tab), int(Qt::Key_Down), int(Qt::Key_Up), int(Qt::Key_Right)}) {
+        Key(key);
+        EXPECT_EQ(FocusName(), "") << key;
+    }
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusName(), "");
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), -1);
+}
+
+TEST_F(Keyboard, AcceleratorsOfHiddenControlsDoNothingAtStart) {
+    for (int key : {int(Qt::Key_D), int(Qt::Key_C), int(Qt::Key_T), int(Qt::Key_L)}) {
+        Key(key, Qt::AltModifier);
+        Key(key);
+    }
+    EXPECT_EQ(FocusName(), "");
+    EXPECT_EQ(dialogsShown, 0);
+    EXPECT_EQ(form->Imagem->Picture(), nullptr);
+}
+
+struct Cycle {
+    Kind kind;
+    std::vector<std::string> forwards; // from the chosen item, Tab by Tab, back to it
+    friend void PrintTo(const Cycle& c, std::ostream* os) { *os << "kind " << c.kind; }
+};
+
+class TabCycles : public Keyboard, public testing::WithParamInterface<Cycle> {};
+
+TEST_P(TabCycles, GoRoundTheVisibleStopsBothWays) {
+    const Cycle& cycle = GetParam();
+    Choose(cycle.kind);
+    ASSERT_EQ(FocusName(), cycle.forwards.front());
+    for (std::size_t i = 1; i < cycle.forwards.size(); ++i) {
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(FocusName(), cycle.forwards[i]) << "Tab " << i;
+    }
+    for (std::size_t i = cycle.forwards.size() - 1; i > 0; --i) {
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusName(), cycle.forwards[i - 1]) << "Shift+Tab back to " << i - 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TabCycles,
+    testing::Values(Cycle{kRetangulo,
+                          {"item 2", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
+                           "edLargura", "edAltura", "item 2"}},
+                    Cycle{kTriangulo,
+                          {"item 3", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
+                           "edLargura", "edAltura", "item 3"}},
+                    Cycle{kCirculo,
+                          {"item 0", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
+                           "edLargura", "item 0"}},
+                    Cycle{kQuadrado,
+                          {"item 1", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
+                           "edLargura", "item 1"}}));
+
+TEST_F(Keyboard, ArrowsMoveTheChoiceOnceAnItemIsChosen) {
+    Choose(kQuadrado);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), kRetangulo);
+    EXPECT_EQ(FocusName(), "item 2");
+    EXPECT_NE(Figure(), nullptr);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), kTriangulo);
+    EXPECT_EQ(form->lbLargura->Caption(), "&Base:");
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), kCirculo);
+    EXPECT_EQ(form->lbLargura->Caption(), "&Raio:");
+    // Only the chosen item is a stop.
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), "item 0");
+}
+
+struct Accelerator {
+    const char* what;
+    Kind kind;
+    const char* from; // control focused first: "" for the chosen item
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::string focused; // afterwards
+    int draws;           // pictures made: 0 or 1
+    int dialogs;
+    std::string typed; // text of edTopo afterwards
+    friend void PrintTo(const Accelerator& a, std::ostream* os) { *os << a.what; }
+};
+
+class Accelerators : public Keyboard, public testing::WithParamInterface<Accelerator> {};
+
+TEST_P(Accelerators, ReachTheirControls) {
+    const Accelerator& a = GetParam();
+    Choose(a.kind);
+    form->edTopo->SetText("10");
+    form->edEsquerda->SetText("20");
+    form->edLargura->SetText("30");
+    form->edAltura->SetText("40");
+    if (*a.from != '\0') {
+        for (const auto& component : form->Components()) {
+            if (component->Name() == a.from) {
+                static_cast<TControl*>(component.get())->Widget()->setFocus(Qt::MouseFocusReason);
+            }
+        }
+    }
+    Key(a.key, a.modifiers);
+    EXPECT_EQ(FocusName(), a.focused);
+    EXPECT_EQ(form->Imagem->Picture() != nullptr, a.draws == 1);
+    EXPECT_EQ(dialogsShown, a.dialogs);
+    EXPECT_EQ(form->edTopo->Text(), a.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Accelerators,
+    testing::Values(
+        Accelerator{"alt and a label's letter", kRetangulo, "", Qt::Key_T, Qt::AltModifier,
+                    "edTopo", 0, 0, "10"},
+        Accelerator{"a label's letter alone on a radio item", kRetangulo, "", Qt::Key_E,
+                    Qt::NoModifier, "edEsquerda", 0, 0, "10"},
+        Accelerator{"alt and a button's letter", kRetangulo, "", Qt::Key_D, Qt::AltModifier,
+                    "btDesenhar", 1, 0, "10"},
+        Accelerator{"a button's letter alone on a button", kRetangulo, "btColorir", Qt::Key_D,
+                    Qt::NoModifier, "btDesenhar", 1, 0, "10"},
+        Accelerator{"the colour button's letter", kRetangulo, "btDesenhar", Qt::Key_C,
+                    Qt::NoModifier, "btColorir", 0, 1, "10"},
+        Accelerator{"a letter alone in a box is typed", kRetangulo, "edTopo", Qt::Key_D,
+                    Qt::NoModifier, "edTopo", 0, 0, "10d"},
+        Accelerator{"alt in a box is still an accelerator", kRetangulo, "edTopo", Qt::Key_A,
+                    Qt::AltModifier, "edAltura", 0, 0, "10"},
+        Accelerator{"the letter follows the caption", kCirculo, "", Qt::Key_R, Qt::AltModifier,
+                    "edLargura", 0, 0, "10"},
+        Accelerator{"the old letter is gone", kCirculo, "", Qt::Key_L, Qt::AltModifier, "item 0", 0,
+                    0, "10"},
+        Accelerator{"a hidden label's letter", kCirculo, "", Qt::Key_A, Qt::AltModifier, "item 0",
+                    0, 0, "10"},
+        Accelerator{"the square's letter", kQuadrado, "btDesenhar", Qt::Key_L, Qt::NoModifier,
+                    "edLargura", 0, 0, "10"},
+        Accelerator{"the triangle's letter", kTriangulo, "", Qt::Key_B, Qt::AltModifier,
+                    "edLargura", 0, 0, "10"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
+TEST_F(Keyboard, EnteringABoxByKeyboardSelectsItsText) {
+    Choose(kRetangulo);
+    form->edTopo->SetText("123");
+    form->edEsquerda->SetText("456");
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusName(), "edTopo");
+    EXPECT_EQ(form->edTopo->LineEdit().selectedText(), "123");
+    Key(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(form->edEsquerda->LineEdit().selectedText(), "456");
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form->edTopo->LineEdit().selectedText(), "123");
+}
+
+TEST_F(Keyboard, ClickingIntoABoxSelectsNothing) {
+    Choose(kRetangulo);
+    form->edTopo->SetText("123");
+    QTest::mouseClick(form->edTopo->Widget(), Qt::LeftButton);
+    EXPECT_EQ(FocusName(), "edTopo");
+    EXPECT_EQ(form->edTopo->LineEdit().selectedText(), "");
+}
+
+TEST_F(Keyboard, EnterPressesOnlyTheFocusedButton) {
+    Choose(kRetangulo);
+    Fill("10", "20", "30", "40");
+    form->edTopo->Widget()->setFocus();
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Enter, Qt::KeypadModifier);
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(form->Imagem->Picture(), nullptr);
+    EXPECT_EQ(form->edTopo->Text(), "10");
+
+    form->btDesenhar->Widget()->setFocus();
+    Key(Qt::Key_Return);
+    EXPECT_NE(form->Imagem->Picture(), nullptr);
+    EXPECT_EQ(FocusName(), "btDesenhar");
+}
+
+TEST_F(Keyboard, SpaceOnTheColourButtonOpensTheDialog) {
+    Choose(kRetangulo);
+    form->btColorir->Widget()->setFocus();
+    answer = clRed;
+    Key(Qt::Key_Space);
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(Figure()->Cor(), clRed);
+}
+
+TEST_F(Keyboard, TheTypicalDrawingNeedsOnlyOneClick) {
+    Choose(kRetangulo);
+    Key(Qt::Key_T, Qt::AltModifier);
+    QTest::keyClicks(Focused(), "10");
+    Key(Qt::Key_Tab);
+    QTest::keyClicks(Focused(), "20");
+    Key(Qt::Key_Tab);
+    QTest::keyClicks(Focused(), "30");
+    Key(Qt::Key_Tab);
+    QTest::keyClicks(Focused(), "40");
+    Key(Qt::Key_D, Qt::AltModifier);
+    ASSERT_NE(form->Imagem->Picture(), nullptr);
+    EXPECT_EQ(Figure()->Largura(), 30);
+    EXPECT_EQ(form->Imagem->Picture()->Pixel(20, 10), clBlack);
+    EXPECT_EQ(form->Imagem->Picture()->Pixel(19, 10), clWhite);
+}
+
+TEST_F(Keyboard, AHiddenControlLosesTheFocus) {
+    Choose(kRetangulo);
+    form->edAltura->Widget()->setFocus();
+    form->rgTiposFiguras->Button(kCirculo)->setFocus();
+    Key(Qt::Key_Up, Qt::NoModifier); // stays on the first item
+    Choose(kCirculo);
+    EXPECT_FALSE(form->edAltura->Widget()->hasFocus());
+    EXPECT_FALSE(form->edAltura->Widget()->isVisible());
+}
+
+} // namespace
