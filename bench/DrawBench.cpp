@@ -100,20 +100,33 @@ long ResidentKibibytes() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-std::int64_t MedianDrawNanoseconds(TForm1& form, const PaintCounter& painted, int draws) {
-    for (int i = 0; i < draws / 10; ++i) {
-        Draw(form, painted);
-    }
+struct Size {
+    int width;
+    int height;
     std::vector<std::int64_t> times;
-    times.reserve(static_cast<std::size_t>(draws));
-    for (int i = 0; i < draws; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        Draw(form, painted);
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
+};
+
+// Draws the sizes in turn, so that whatever else the machine does falls on
+// each alike; the typing and its repaint are done before the press is timed.
+void TimeDraws(TForm1& form, const PaintCounter& painted, std::vector<Size>& sizes, int draws) {
+    for (int i = -draws / 10; i < draws; ++i) {
+        for (auto& size : sizes) {
+            TypeRectangle(form, size.width, size.height);
+            QCoreApplication::processEvents();
+            const auto start = std::chrono::steady_clock::now();
+            Draw(form, painted);
+            const auto end = std::chrono::steady_clock::now();
+            if (i >= 0) {
+                size.times.push_back(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
+            }
+        }
     }
-    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-    std::nth_element(times.begin(), middle, times.end());
+}
+
+std::int64_t Median(std::vector<std::int64_t> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
     return *middle;
 }
 
@@ -143,10 +156,11 @@ int main(int, char** argv) {
         std::fflush(stdout);
     }
 
-    for (const auto& [width, height] : {std::pair{30, 40}, std::pair{65535, 65535}}) {
-        TypeRectangle(form, width, height);
-        std::printf("draw %dx%d %lld\n", width, height,
-                    static_cast<long long>(MedianDrawNanoseconds(form, painted, 1'000)));
+    std::vector<Size> sizes = {{30, 40, {}}, {65535, 65535, {}}};
+    TimeDraws(form, painted, sizes, 1'000);
+    for (const auto& size : sizes) {
+        std::printf("draw %dx%d %lld\n", size.width, size.height,
+                    static_cast<long long>(Median(size.times)));
     }
     std::fflush(stdout);
     // The window's teardown is not measured; the process ends here.

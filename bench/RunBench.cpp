@@ -146,6 +146,7 @@ struct Startup {
 struct Platform {
     std::string name;
     Startup bare;
+    Startup bareText;
     Startup figuras;
     std::map<std::string, double> draws; // "rss 1000" in MiB, "draw 30x40" in microseconds
 };
@@ -170,6 +171,7 @@ void MeasureStartup(Platform& platform, const std::filesystem::path& folder,
         std::vector<double> peakMib;
     };
     Samples samples[] = {{folder / "bare_window", &platform.bare, {}, {}},
+                         {folder / "bare_window_text", &platform.bareText, {}, {}},
                          {folder / "figuras_first_paint", &platform.figuras, {}, {}}};
     for (int run = -1; run < runs; ++run) {
         for (auto& program : samples) {
@@ -223,7 +225,7 @@ std::string Verdict(bool met) {
 // One row: a label, then one cell per platform.
 template <typename Cell>
 void Row(const std::vector<Platform>& platforms, const char* label, Cell cell) {
-    std::printf("  %-44s", label);
+    std::printf("    %-42s", label);
     for (const auto& platform : platforms) {
         std::printf(" %18s", cell(platform).c_str());
     }
@@ -245,19 +247,33 @@ void PrintTable(const std::vector<Platform>& platforms, int runs) {
     for (const auto& platform : platforms) {
         std::printf(" %18s", platform.name.c_str());
     }
-    std::printf("\n(a) start-up, process start to first paint, median of %d runs\n", runs);
-    Row(platforms, "bare Qt window",
-        [](const Platform& p) { return Format("%.1f ms", p.bare.ms); });
-    Row(platforms, "figuras", [](const Platform& p) { return Format("%.1f ms", p.figuras.ms); });
-    Row(platforms, "figuras / bare (target <= 1.20x)",
-        [](const Platform& p) { return Ratio(p.figuras.ms / p.bare.ms, kTimeTarget); });
-    std::printf("    peak memory (max RSS), median of %d runs\n", runs);
-    Row(platforms, "bare Qt window",
-        [](const Platform& p) { return Format("%.1f MiB", p.bare.peakMib); });
-    Row(platforms, "figuras",
-        [](const Platform& p) { return Format("%.1f MiB", p.figuras.peakMib); });
-    Row(platforms, "figuras / bare (target <= 1.15x)",
-        [](const Platform& p) { return Ratio(p.figuras.peakMib / p.bare.peakMib, kMemoryTarget); });
+    std::printf("\n(a) start-up, median of %d runs each\n", runs);
+    struct Measure {
+        const char* title;
+        double Startup::*value;
+        const char* unit;
+        double target;
+    };
+    for (const auto& measure :
+         {Measure{"process start to first paint", &Startup::ms, "ms", kTimeTarget},
+          Measure{"peak memory (max RSS)", &Startup::peakMib, "MiB", kMemoryTarget}}) {
+        std::printf("  %s\n", measure.title);
+        const auto value = [&](const Startup& startup) { return startup.*measure.value; };
+        const std::string unit = std::string("%.1f ") + measure.unit;
+        Row(platforms, "bare Qt window",
+            [&](const Platform& p) { return Format(unit.c_str(), value(p.bare)); });
+        Row(platforms, "bare Qt window with one label",
+            [&](const Platform& p) { return Format(unit.c_str(), value(p.bareText)); });
+        Row(platforms, "figuras",
+            [&](const Platform& p) { return Format(unit.c_str(), value(p.figuras)); });
+        const std::string target = Format("figuras / bare (target <= %.2fx)", measure.target);
+        Row(platforms, target.c_str(), [&](const Platform& p) {
+            return Ratio(value(p.figuras) / value(p.bare), measure.target);
+        });
+        Row(platforms, "figuras / bare with one label", [&](const Platform& p) {
+            return Format("%.2fx", value(p.figuras) / value(p.bareText));
+        });
+    }
 
     std::printf("(b) one \"&Desenhar\", press to repainted picture, median of 1000\n");
     Row(platforms, "30 x 40 (target < 1 ms)", [](const Platform& p) {
