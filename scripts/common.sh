@@ -3,7 +3,7 @@
 # Debian packages the build, the program and the tests need.
 FIGURAS_PACKAGES=(
     build-essential cmake ninja-build
-    qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2
+    qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 xvfb
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     desktop-file-utils
