@@ -2,9 +2,7 @@
 // repainted picture, and the memory the program holds as the drawings go on.
 // Prints one result a line for figuras_bench: "rss DRAWS KIB", "draw WxH NS".
 
-#include "model/Figuras.h"
 #include "platform/forms/Application.h"
-#include "platform/rtl/StrToInt.h"
 #include "ui/Principal.h"
 
 #include <QCoreApplication>
@@ -44,19 +42,9 @@ private:
     int count_ = 0;
 };
 
-// Until TForm1::btDesenharClick draws, its steps as the handler takes them:
-// the four boxes read, then the rectangle drawn into the picture.
-void DrawAsTheHandler(TForm1& form) {
-    TRetangulo retangulo;
-    retangulo.DefinirDimensoes(static_cast<std::uint16_t>(StrToInt(form.edTopo->Text())),
-                               static_cast<std::uint16_t>(StrToInt(form.edEsquerda->Text())),
-                               static_cast<std::uint16_t>(StrToInt(form.edLargura->Text())),
-                               static_cast<std::uint16_t>(StrToInt(form.edAltura->Text())));
-    retangulo.Desenhar(form.Imagem);
-}
-
+// As the user's press would: through the button's click event.
 void PressDesenhar(TForm1& form) {
-    DrawAsTheHandler(form); // with the draw command in: form.btDesenhar->Click();
+    form.btDesenhar->Click();
 }
 
 // Runs the event loop until the widget has had one more paint.
@@ -163,6 +151,5 @@ int main(int, char** argv) {
                     static_cast<long long>(Median(size.times)));
     }
     std::fflush(stdout);
-    // The window's teardown is not measured; the process ends here.
-    std::_Exit(0);
+    return 0;
 }
