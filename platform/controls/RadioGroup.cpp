@@ -1,17 +1,48 @@
 #include "platform/controls/RadioGroup.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QPainter>
 #include <QRadioButton>
 
 namespace {
 
 constexpr int kSideMargin = 4;
 
+// An etched frame with the caption set into its top edge. Drawn here rather
+// than by the style: Fusion reads its group box frame from an image, and
+// finding a reader for it loads every image plugin at start-up.
+class GroupBoxWidget : public QGroupBox {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        const int width = this->width() - 2;
+        const int height = this->height() - top - 2;
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(1, top + 1, width, height);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(0, top, width, height);
+
+        const QRect caption(kCaptionLeft, 0, metrics.size(Qt::TextShowMnemonic, title()).width(),
+                            metrics.height());
+        painter.fillRect(caption, palette().color(backgroundRole()));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText));
+        painter.drawText(caption, Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter,
+                         title());
+    }
+
+private:
+    static constexpr int kCaptionLeft = 8;
+};
+
 } // namespace
 
 TRadioGroup::TRadioGroup()
-    : TWinControl(std::make_unique<QGroupBox>()), group_(std::make_unique<QButtonGroup>()) {
+    : TWinControl(std::make_unique<GroupBoxWidget>()), group_(std::make_unique<QButtonGroup>()) {
     Box().setBackgroundRole(QPalette::Button);
     Box().setAutoFillBackground(true);
     QObject::connect(group_.get(), &QButtonGroup::idToggled, [this](int id, bool checked) {

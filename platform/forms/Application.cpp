@@ -5,12 +5,15 @@
 #include "platform/rtl/Exception.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <cassert>
 #include <iostream>
+#include <vector>
 
 TApplication* Application = nullptr;
 
@@ -19,6 +22,29 @@ namespace {
 // QApplication keeps a reference to argc and argv for its whole life.
 int argumentCount = 1;
 char* arguments[] = {nullptr, nullptr};
+
+// The icon stored with the program as "MAINICON", an XPM picture. Its rows
+// are handed to Qt's own XPM reader: going through an image reader would load
+// every image format plugin to find one, which costs the start-up dearly.
+QIcon MainIcon() {
+    QFile file(QStringLiteral(":/MAINICON"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    std::vector<QByteArray> rows;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype open = line.indexOf('"');
+        const qsizetype close = line.lastIndexOf('"');
+        if (open >= 0 && close > open) {
+            rows.push_back(line.mid(open + 1, close - open - 1));
+        }
+    }
+    std::vector<const char*> xpm;
+    for (const QByteArray& row : rows) {
+        xpm.push_back(row.constData());
+    }
+    return xpm.empty() ? QIcon() : QIcon(QPixmap(xpm.data()));
+}
 
 } // namespace
 
@@ -33,7 +59,7 @@ TApplication::TApplication(const char* programPath) {
     }
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    QApplication::setWindowIcon(MainIcon());
     title_ = TitleFromProgramPath(QCoreApplication::applicationFilePath().toStdString());
     Application = this;
     SetEventDispatcher(this);
