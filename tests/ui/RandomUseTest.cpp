@@ -1,0 +1,198 @@
+#include "tests/ui/MainWindow.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSteps = 10'000;
+
+const char* const kCaptions[] = {"&Raio:", "&Lado:", "&Largura:", "&Base:"};
+
+// Mostly numbers a user would give, some that only convert, some that don't.
+const char* const kNumbers[] = {"10", "20", "0",  "5",   "100",   "30",    "40",  "50",
+                                "1",  "60", "7",  "  5", "$1F",   "+7",    "-0",  "-1",
+                                "215", "151", "65535", "65536", "-65536", "2147483647"};
+const char* const kBadTexts[] = {"5 ", "12a", "", "$", "-", "-2147483648", "1e3", "%s%n"};
+
+const int kKeys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,
+                     Qt::Key_Right, Qt::Key_Return,  Qt::Key_Enter,  Qt::Key_Space, Qt::Key_Escape,
+                     Qt::Key_T,     Qt::Key_E,       Qt::Key_L,      Qt::Key_A,     Qt::Key_R,
+                     Qt::Key_B,     Qt::Key_D,       Qt::Key_C,      Qt::Key_1,     Qt::Key_Minus,
+                     Qt::Key_Backspace, Qt::Key_Home, Qt::Key_Delete};
+
+// Random clicks, keys and texts on the real window; after each step what a
+// user may rely on must still hold.
+class RandomUse : public MainWindow {
+public:
+    RandomUse() {
+        // The same walk every run, so a failure replays; FIGURAS_RANDOM_SEED walks another.
+        const char* given = std::getenv("FIGURAS_RANDOM_SEED");
+        seed = given != nullptr ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 2026;
+        random.seed(seed);
+        form->clCores->OnShow = [this](ColorChooser& chooser) {
+            ++dialogsShown;
+            if (Pick(2) == 0) {
+                chooser.SetCurrentColor(static_cast<TColor>(random() & 0xFFFFFF));
+                chooser.Accept();
+            } else {
+                chooser.Reject();
+            }
+        };
+    }
+
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+
+    void Step() {
+        QWidget* window = form->Widget();
+        QWidget* focused = QApplication::focusWidget();
+        const int action = Pick(10);
+        if (action < 3) { // a click on one of the controls, as users aim
+            ClickAControl();
+        } else if (action < 6) { // a box clicked, its text selected and typed over
+            TypeOverABox();
+        } else if (action < 8) { // a key, with or without Alt and Shift
+            const int key = kKeys[Pick(std::size(kKeys))];
+            Qt::KeyboardModifiers modifiers;
+            if (Pick(2) == 0) {
+                modifiers |= Qt::AltModifier;
+            }
+            if (key == Qt::Key_Backtab || Pick(5) == 0) {
+                modifiers |= Qt::ShiftModifier;
+            }
+            QTest::keyClick(focused != nullptr ? focused : window, static_cast<Qt::Key>(key),
+                            modifiers);
+        } else if (action < 9) { // a click anywhere in the window, on whatever is there
+            const QPoint at(Pick(window->width()), Pick(window->height()));
+            QWidget* target = window->childAt(at);
+            target = target != nullptr ? target : window;
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, at));
+        } else if (auto* edit = qobject_cast<QLineEdit*>(focused)) { // a box emptied
+            edit->clear();
+        }
+        QApplication::processEvents();
+    }
+
+    void TypeOverABox() {
+        TEdit* boxes[] = {form->edTopo, form->edEsquerda, form->edLargura, form->edAltura};
+        QWidget* box = boxes[Pick(4)]->Widget();
+        if (!box->isVisible()) {
+            return;
+        }
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, Pick(4) != 0 ? kNumbers[Pick(std::size(kNumbers))]
+                                           : kBadTexts[Pick(std::size(kBadTexts))]);
+    }
+
+    void ClickAControl() {
+        const auto& components = form->Components();
+        auto* control = dynamic_cast<TControl*>(components[Pick(components.size())].get());
+        if (control == nullptr || !control->Widget()->isVisible()) {
+            return;
+        }
+        QWidget* target = control->Widget();
+        if (Pick(3) == 0) { // the two buttons, aimed at more often
+            target = (Pick(2) == 0 ? form->btDesenhar : form->btColorir)->Widget();
+        }
+        if (control == form->rgTiposFiguras) {
+            target = form->rgTiposFiguras->Button(Pick(4));
+        }
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(8, target->height() / 2));
+    }
+
+    // What must hold after every step; "" when it all does.
+    std::string Broken() {
+        const int index = form->rgTiposFiguras->ItemIndex();
+        if (index == kRetangulo && Figure() == nullptr) {
+            return "the rectangle is chosen but there is no figure";
+        }
+        if (index >= 0 && form->lbLargura->Caption() != kCaptions[index]) {
+            return "the third caption is " + form->lbLargura->Caption();
+        }
+        if ((index >= 0) != form->pnFigura->Visible() ||
+            (index >= 0) != form->btDesenhar->Visible()) {
+            return "the entry panel does not follow the choice";
+        }
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != nullptr && !focused->isVisible()) {
+            return "a hidden control holds the focus";
+        }
+        return PictureOnlyGained();
+    }
+
+    // Any change to the picture is the current rectangle drawn over what was.
+    std::string PictureOnlyGained() {
+        const TBitmap* picture = form->Imagem->Picture();
+        if (picture == nullptr) {
+            return previous.empty() ? "" : "the picture went away";
+        }
+        const std::size_t size = static_cast<std::size_t>(picture->Width()) * picture->Height();
+        std::vector<std::uint32_t> now(picture->Bits(), picture->Bits() + size);
+        if (previous.empty()) {
+            previous.assign(size, 0xFFFFFFFFu);
+        }
+        if (now != previous) {
+            const TRetangulo* figure = Figure();
+            if (figure == nullptr) {
+                return "the picture changed with no figure";
+            }
+            TBitmap expected(picture->Width(), picture->Height());
+            for (int y = 0; y < expected.Height(); ++y) {
+                for (int x = 0; x < expected.Width(); ++x) {
+                    const std::uint32_t p = previous[y * expected.Width() + x];
+                    expected.FillSpan(y, x, x + 1, RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+                }
+            }
+            expected.Canvas().Brush().SetColor(figure->Cor());
+            expected.Canvas().Rectangle(figure->Esquerda(), figure->Topo(),
+                                        figure->Esquerda() + figure->Largura(),
+                                        figure->Topo() + figure->Altura());
+            if (std::memcmp(expected.Bits(), now.data(), size * 4) != 0) {
+                return "the picture changed by more than the figure's rectangle";
+            }
+        }
+        previous = std::move(now);
+        return "";
+    }
+
+    unsigned seed = 0;
+    std::mt19937 random;
+    std::vector<std::uint32_t> previous;
+};
+
+// Clicks the user's aim missed are no news.
+void QuietAboutMissedClicks(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains("not accepted by receiving widget")) {
+        qt_message_output(type, context, text);
+    }
+}
+
+TEST_F(RandomUse, KeepsTheWindowSoundThroughTenThousandSteps) {
+    const QtMessageHandler before = qInstallMessageHandler(QuietAboutMissedClicks);
+    int drawings = 0;
+    for (int step = 0; step < kSteps; ++step) {
+        const std::vector<std::uint32_t> picture = previous;
+        Step();
+        const std::string broken = Broken();
+        ASSERT_EQ(broken, "") << "after step " << step << "; replay with FIGURAS_RANDOM_SEED="
+                              << seed;
+        drawings += picture != previous;
+    }
+    qInstallMessageHandler(before);
+    // The walk must really have reached every command.
+    EXPECT_GT(drawings, 0) << "seed " << seed;
+    EXPECT_GT(dialogsShown, 0) << "seed " << seed;
+    EXPECT_GT(errors.size(), 0u) << "seed " << seed;
+    std::printf("seed %u: %d drawings, %d colour dialogs, %zu error boxes\n", seed, drawings,
+                dialogsShown, errors.size());
+}
+
+} // namespace
