@@ -88,10 +88,12 @@ save rectangle.png
 
 # Orange, typed into the widened colour dialog's Red and Green boxes.
 click $((448 + 37)) $((96 + 12)) # &Colorir
-timeout 20 xdotool search --sync --onlyvisible --name '^Color$' >/dev/null ||
+dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Color$') ||
     fail "the colour dialog did not open"
-xdotool key alt+d key alt+r type 255
-xdotool key alt+g type 128
+# No window manager here to give the new window the keyboard.
+xdotool windowfocus --sync "$dialog"
+xdotool key alt+d key alt+r key ctrl+a type 255
+xdotool key alt+g key ctrl+a type 128
 xdotool key Return
 first=$(picture_now)
 draw 60 100 50 30

@@ -185,12 +185,16 @@ TEST_F(Acceptance, DrawsASecondRectangleInTheColourChosenInTheDialog) {
     ASSERT_TRUE(WaitForPicture(expected.Rectangle(20, 10, 50, 50, clBlack, clBlack)));
 
     window_->Press(FigurasWindow::kColorir);
-    ASSERT_NE(display_.WaitForWindow(kColorDialogTitle), 0u) << "no colour dialog";
+    const unsigned long dialog = display_.WaitForWindow(kColorDialogTitle);
+    ASSERT_NE(dialog, 0u) << "no colour dialog";
+    display_.Focus(dialog);
     // Widen the dialog and type the colour into its Red and Green boxes; it opens on black.
     display_.Key(QStringLiteral("alt+d"));
     display_.Key(QStringLiteral("alt+r"));
+    display_.Key(QStringLiteral("ctrl+a"));
     display_.Type(QStringLiteral("255"));
     display_.Key(QStringLiteral("alt+g"));
+    display_.Key(QStringLiteral("ctrl+a"));
     display_.Type(QStringLiteral("128"));
     display_.Key(QStringLiteral("Return"));
     ASSERT_TRUE(display_.WaitUntilGone(kColorDialogTitle)) << "Enter did not confirm the colour";
@@ -210,6 +214,7 @@ TEST_F(Acceptance, ReportsABadWidthInTheErrorBoxAndDrawsNothing) {
 
     const unsigned long box = display_.WaitForWindow(kErrorBoxTitle);
     ASSERT_NE(box, 0u) << "no window titled " << kErrorBoxTitle.toStdString();
+    display_.Focus(box);
     // The message box copies its title and text on Ctrl+C, as a user would take them.
     display_.Key(QStringLiteral("ctrl+c"));
     const QStringList copied = display_.Clipboard().split('\n');

@@ -168,6 +168,11 @@ QRect VirtualDisplay::Geometry(unsigned long window) const {
             field("Height")};
 }
 
+void VirtualDisplay::Focus(unsigned long window) const {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
+}
+
 void VirtualDisplay::Click(QPoint where) const {
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(where.x()),

@@ -48,6 +48,8 @@ public:
     // Place on the screen and size, border excluded.
     QRect Geometry(unsigned long window) const;
 
+    // Gives the window the keyboard, as a window manager does with a new window.
+    void Focus(unsigned long window) const;
     void Click(QPoint where) const;
     void Type(const QString& text) const;
     // Keys in xdotool's names: "Return", "ctrl+a", "alt+d".
