@@ -6,7 +6,7 @@ FIGURAS_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xdotool x11-utils xclip imagemagick libxcb1-dev
+    xvfb xdotool x11-utils imagemagick libxcb1-dev
 )
 
 as_root() {

@@ -6,8 +6,11 @@
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/support/ExpectedPicture.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,35 @@ testing::AssertionResult Uniform(const QImage& shot, const QRect& area, QRgb col
         return testing::AssertionFailure()
                << other << " of " << area.width() * area.height() << " pixels are not #" << std::hex
                << (colour & 0xFFFFFF);
+    }
+    return testing::AssertionSuccess();
+}
+
+// The error box's text, read off the screen: above its buttons it looks
+// exactly like a message box of the same toolkit showing that text. (The
+// buttons differ: only on the real display do they get icons, and grow.)
+testing::AssertionResult ShowsErrorBox(const QImage& seen, const QString& message) {
+    QMessageBox expected(QMessageBox::Critical, kErrorBoxTitle, message, QMessageBox::Ok);
+    expected.setTextFormat(Qt::PlainText);
+    expected.show();
+    // Showing posts the layout's work; the real box had its event loop do it.
+    QApplication::processEvents();
+    const QImage drawn = expected.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect aboveButtons(0, 0, drawn.width(),
+                             expected.findChild<QDialogButtonBox*>()->geometry().top());
+    if (seen.width() != drawn.width() || seen.height() < aboveButtons.height()) {
+        return testing::AssertionFailure()
+               << "the box is " << seen.width() << " x " << seen.height()
+               << ", one with the message " << drawn.width() << " x " << drawn.height();
+    }
+    for (int y = 0; y < aboveButtons.height(); ++y) {
+        for (int x = 0; x < aboveButtons.width(); ++x) {
+            if (seen.pixel(x, y) != drawn.pixel(x, y)) {
+                return testing::AssertionFailure()
+                       << "the box does not show the message: it differs first at (" << x << ", "
+                       << y << ")";
+            }
+        }
     }
     return testing::AssertionSuccess();
 }
@@ -84,13 +116,20 @@ protected:
         return false;
     }
 
-    testing::AssertionResult WaitForPicture(const ExpectedPicture& expected) {
+    // The last verdict on the screen, once it is right or patience runs out.
+    testing::AssertionResult
+    WaitFor(const std::function<testing::AssertionResult(const QImage&)>& check) {
         testing::AssertionResult last = testing::AssertionFailure();
         WaitUntil([&](const QImage& shot) {
-            last = Matches(*window_->Picture(shot), expected);
+            last = check(shot);
             return static_cast<bool>(last);
         });
         return last;
+    }
+
+    testing::AssertionResult WaitForPicture(const ExpectedPicture& expected) {
+        return WaitFor(
+            [&](const QImage& shot) { return Matches(*window_->Picture(shot), expected); });
     }
 
     // "Retângulo" chosen, and the entry boxes on the screen to type into.
@@ -215,12 +254,11 @@ TEST_F(Acceptance, ReportsABadWidthInTheErrorBoxAndDrawsNothing) {
     const unsigned long box = display_.WaitForWindow(kErrorBoxTitle);
     ASSERT_NE(box, 0u) << "no window titled " << kErrorBoxTitle.toStdString();
     display_.Focus(box);
-    // The message box copies its title and text on Ctrl+C, as a user would take them.
-    display_.Key(QStringLiteral("ctrl+c"));
-    const QStringList copied = display_.Clipboard().split('\n');
-    EXPECT_TRUE(copied.contains(kErrorBoxTitle)) << copied.join('|').toStdString();
-    EXPECT_TRUE(copied.contains(QStringLiteral("'12a' is not a valid integer value.")))
-        << copied.join('|').toStdString();
+    const QRect boxArea = display_.Geometry(box);
+    EXPECT_TRUE(WaitFor([&](const QImage& shot) {
+        return ShowsErrorBox(shot.copy(boxArea),
+                             QStringLiteral("'12a' is not a valid integer value."));
+    }));
 
     display_.Key(QStringLiteral("Return"));
     ASSERT_TRUE(display_.WaitUntilGone(kErrorBoxTitle)) << "Enter did not close the error box";

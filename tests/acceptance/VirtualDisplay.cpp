@@ -187,12 +187,6 @@ void VirtualDisplay::Key(const QString& keys) const {
     Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
 }
 
-QString VirtualDisplay::Clipboard() const {
-    return Run(QStringLiteral("xclip"),
-               {QStringLiteral("-out"), QStringLiteral("-selection"), QStringLiteral("clipboard")})
-        .value_or(QString());
-}
-
 QImage VirtualDisplay::Screenshot() const {
     QProcess import;
     import.setProcessEnvironment(Environment());

@@ -54,7 +54,6 @@ public:
     void Type(const QString& text) const;
     // Keys in xdotool's names: "Return", "ctrl+a", "alt+d".
     void Key(const QString& keys) const;
-    QString Clipboard() const;
 
     QImage Screenshot() const;
 
