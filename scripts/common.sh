@@ -7,6 +7,7 @@ FIGURAS_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     desktop-file-utils
+    xdotool x11-utils imagemagick libxcb1-dev
 )
 
 as_root() {

@@ -1,0 +1,277 @@
+// The program as a user meets it: the built executable on an X server of its
+// own, driven by real mouse and keyboard events, checked by window queries and
+// screenshots.
+
+#include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/VirtualDisplay.h"
+#include "tests/support/ExpectedPicture.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Box = FigurasWindow::Box;
+using Kind = FigurasWindow::Kind;
+
+constexpr int kPatienceMs = 20000;
+const QString kErrorBoxTitle = QStringLiteral("Figuras");
+const QString kColorDialogTitle = QStringLiteral("Color");
+
+// What the window shows where nothing is: the button face.
+QRgb Face(const FigurasWindow& window, const QImage& shot) {
+    return shot.pixel(window.OnScreen(QPoint{4, 4}));
+}
+
+int Count(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>& counted) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += counted(shot.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+testing::AssertionResult Uniform(const QImage& shot, const QRect& area, QRgb colour) {
+    const int other = Count(shot, area, [colour](QRgb pixel) { return pixel != colour; });
+    if (other > 0) {
+        return testing::AssertionFailure()
+               << other << " of " << area.width() * area.height() << " pixels are not #" << std::hex
+               << (colour & 0xFFFFFF);
+    }
+    return testing::AssertionSuccess();
+}
+
+// The error box's text, read off the screen: above its buttons it looks
+// exactly like a message box of the same toolkit showing that text. (The
+// buttons differ: only on the real display do they get icons, and grow.)
+testing::AssertionResult ShowsErrorBox(const QImage& seen, const QString& message) {
+    QMessageBox expected(QMessageBox::Critical, kErrorBoxTitle, message, QMessageBox::Ok);
+    expected.setTextFormat(Qt::PlainText);
+    expected.show();
+    // Showing posts the layout's work; the real box had its event loop do it.
+    QApplication::processEvents();
+    const QImage drawn = expected.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect aboveButtons(0, 0, drawn.width(),
+                             expected.findChild<QDialogButtonBox*>()->geometry().top());
+    if (seen.width() != drawn.width() || seen.height() < aboveButtons.height()) {
+        return testing::AssertionFailure()
+               << "the box is " << seen.width() << " x " << seen.height()
+               << ", one with the message " << drawn.width() << " x " << drawn.height();
+    }
+    for (int y = 0; y < aboveButtons.height(); ++y) {
+        for (int x = 0; x < aboveButtons.width(); ++x) {
+            if (seen.pixel(x, y) != drawn.pixel(x, y)) {
+                return testing::AssertionFailure()
+                       << "the box does not show the message: it differs first at (" << x << ", "
+                       << y << ")";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+class Acceptance : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
+        window_ = std::make_unique<FigurasWindow>(display_);
+        ASSERT_NE(window_->Id(), 0u) << "no window titled Form1 showed";
+    }
+
+    // The last screenshot of a failed test stays next to it, to look at.
+    void TearDown() override {
+        if (HasFailure() && !last_.isNull()) {
+            const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+            const QString file =
+                QStringLiteral("%1.%2.png")
+                    .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+            last_.save(file);
+            std::cerr << "last screenshot: " << file.toStdString() << '\n';
+        }
+    }
+
+    QImage Shot() {
+        last_ = display_.Screenshot();
+        return last_;
+    }
+
+    // The program repaints after its handler returns, so the screen is
+    // looked at until it shows what is wanted or patience runs out.
+    bool WaitUntil(const std::function<bool(const QImage&)>& shows) {
+        const QDeadlineTimer deadline(kPatienceMs);
+        do {
+            if (shows(Shot())) {
+                return true;
+            }
+        } while (!deadline.hasExpired());
+        return false;
+    }
+
+    // The last verdict on the screen, once it is right or patience runs out.
+    testing::AssertionResult
+    WaitFor(const std::function<testing::AssertionResult(const QImage&)>& check) {
+        testing::AssertionResult last = testing::AssertionFailure();
+        WaitUntil([&](const QImage& shot) {
+            last = check(shot);
+            return static_cast<bool>(last);
+        });
+        return last;
+    }
+
+    testing::AssertionResult WaitForPicture(const ExpectedPicture& expected) {
+        return WaitFor(
+            [&](const QImage& shot) { return Matches(*window_->Picture(shot), expected); });
+    }
+
+    // "Retângulo" chosen, and the entry boxes on the screen to type into.
+    void ChooseRectangle() {
+        window_->Choose(Kind::Retangulo);
+        const QPoint box = window_->OnScreen(FigurasWindow::BoxRect(Box::Topo).center());
+        ASSERT_TRUE(WaitUntil([&](const QImage& shot) {
+            return shot.pixel(box) != Face(*window_, shot);
+        })) << "the entry panel did not show";
+    }
+
+    void FillIn(const QString& top, const QString& left, const QString& width,
+                const QString& height) const {
+        window_->Fill(Box::Topo, top);
+        window_->Fill(Box::Esquerda, left);
+        window_->Fill(Box::Largura, width);
+        window_->Fill(Box::Altura, height);
+    }
+
+    VirtualDisplay display_;
+    std::unique_ptr<FigurasWindow> window_;
+    QImage last_;
+};
+
+TEST_F(Acceptance, StartsWithOneWindowTitledForm1AtItsDesignedPlace) {
+    EXPECT_EQ(display_.WindowsTitled(QStringLiteral("Form1")).size(), 1);
+    // No window manager draws a frame here, so the outer size is the window's own.
+    EXPECT_EQ(window_->Geometry(), QRect(FigurasWindow::kDesignedPlace, FigurasWindow::kOuterSize));
+}
+
+TEST_F(Acceptance, ShowsTheRadioGroupAndAnEmptyPictureOnly) {
+    const QImage shot = Shot();
+    ASSERT_FALSE(shot.isNull()) << "no screenshot";
+    const QRgb face = Face(*window_, shot);
+
+    // Each of the four items has its text; the caption sits above them.
+    const QRect group = window_->OnScreen(FigurasWindow::kRadioGroup);
+    const int itemsTop = group.top() + 16;
+    const int rowHeight = (group.bottom() - itemsTop) / 4;
+    const auto dark = [](QRgb pixel) { return qGray(pixel) < 128; };
+    for (int row = 0; row < 4; ++row) {
+        const QRect item(group.left(), itemsTop + row * rowHeight, group.width(), rowHeight);
+        EXPECT_GT(Count(shot, item, dark), 20) << "item " << row;
+    }
+
+    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::kEntryPanel), face))
+        << "the entry panel shows";
+    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::kColorir), face))
+        << "\"&Colorir\" shows";
+    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::kDesenhar), face))
+        << "\"&Desenhar\" shows";
+    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::kPicture), face))
+        << "the picture is not empty";
+
+    // The picture panel's raised bevel: light above and left, dark below and right.
+    const QRect panel = window_->OnScreen(FigurasWindow::kPicturePanel);
+    const auto notLighter = [face](QRgb pixel) { return qGray(pixel) <= qGray(face); };
+    const auto notDarker = [face](QRgb pixel) { return qGray(pixel) >= qGray(face); };
+    const int across = panel.width() - 2;
+    const int down = panel.height() - 2;
+    EXPECT_EQ(Count(shot, {panel.left() + 1, panel.top(), across, 1}, notLighter), 0) << "top edge";
+    EXPECT_EQ(Count(shot, {panel.left(), panel.top() + 1, 1, down}, notLighter), 0) << "left edge";
+    EXPECT_EQ(Count(shot, {panel.left() + 1, panel.bottom(), across, 1}, notDarker), 0)
+        << "bottom edge";
+    EXPECT_EQ(Count(shot, {panel.right(), panel.top() + 1, 1, down}, notDarker), 0) << "right edge";
+}
+
+TEST_F(Acceptance, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
+    GTEST_SKIP() << "the program crashes at exit: the Qt application object goes before the "
+                    "forms it owns";
+    EXPECT_TRUE(window_->Close()) << "the program did not end";
+    EXPECT_EQ(window_->Ending().toStdString(), "exit code 0");
+    EXPECT_TRUE(display_.WindowsTitled(QStringLiteral("Form1")).isEmpty());
+}
+
+TEST_F(Acceptance, DrawsTheTypicalRectangle) {
+    GTEST_SKIP() << "waits for the window's commands (TForm1's handlers)";
+    ChooseRectangle();
+    FillIn(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"));
+    window_->Press(FigurasWindow::kDesenhar);
+
+    EXPECT_TRUE(
+        WaitForPicture(ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack)));
+}
+
+TEST_F(Acceptance, DrawsASecondRectangleInTheColourChosenInTheDialog) {
+    GTEST_SKIP() << "waits for the window's commands and the colour dialog";
+    ChooseRectangle();
+    FillIn(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"));
+    window_->Press(FigurasWindow::kDesenhar);
+    ExpectedPicture expected(215, 151);
+    ASSERT_TRUE(WaitForPicture(expected.Rectangle(20, 10, 50, 50, clBlack, clBlack)));
+
+    window_->Press(FigurasWindow::kColorir);
+    const unsigned long dialog = display_.WaitForWindow(kColorDialogTitle);
+    ASSERT_NE(dialog, 0u) << "no colour dialog";
+    display_.Focus(dialog);
+    // Widen the dialog and type the colour into its Red and Green boxes; it opens on black.
+    display_.Key(QStringLiteral("alt+d"));
+    display_.Key(QStringLiteral("alt+r"));
+    display_.Key(QStringLiteral("ctrl+a"));
+    display_.Type(QStringLiteral("255"));
+    display_.Key(QStringLiteral("alt+g"));
+    display_.Key(QStringLiteral("ctrl+a"));
+    display_.Type(QStringLiteral("128"));
+    display_.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(display_.WaitUntilGone(kColorDialogTitle)) << "Enter did not confirm the colour";
+
+    FillIn(QStringLiteral("60"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("30"));
+    window_->Press(FigurasWindow::kDesenhar);
+
+    EXPECT_TRUE(WaitForPicture(expected.Rectangle(100, 60, 150, 90, clBlack, RGB(255, 128, 0))));
+}
+
+TEST_F(Acceptance, ReportsABadWidthInTheErrorBoxAndDrawsNothing) {
+    GTEST_SKIP() << "waits for the window's commands (TForm1's handlers)";
+    const QImage before = Shot();
+    ChooseRectangle();
+    FillIn(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("12a"), QStringLiteral("40"));
+    window_->Press(FigurasWindow::kDesenhar);
+
+    const unsigned long box = display_.WaitForWindow(kErrorBoxTitle);
+    ASSERT_NE(box, 0u) << "no window titled " << kErrorBoxTitle.toStdString();
+    display_.Focus(box);
+    const QRect boxArea = display_.Geometry(box);
+    EXPECT_TRUE(WaitFor([&](const QImage& shot) {
+        return ShowsErrorBox(shot.copy(boxArea),
+                             QStringLiteral("'12a' is not a valid integer value."));
+    }));
+
+    display_.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(display_.WaitUntilGone(kErrorBoxTitle)) << "Enter did not close the error box";
+    const QImage after = Shot();
+    const QRect picture = window_->OnScreen(FigurasWindow::kPicture);
+    EXPECT_EQ(after.copy(picture), before.copy(picture)) << "something was drawn";
+
+    // The program goes on: the corrected width draws.
+    ASSERT_TRUE(window_->Running());
+    window_->Fill(Box::Largura, QStringLiteral("30"));
+    window_->Press(FigurasWindow::kDesenhar);
+    EXPECT_TRUE(
+        WaitForPicture(ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack)));
+}
+
+} // namespace

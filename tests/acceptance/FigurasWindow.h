@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/graphics/Bitmap.h"
+#include "tests/acceptance/VirtualDisplay.h"
+
+#include <QPoint>
+#include <QProcess>
+#include <QRect>
+
+#include <memory>
+
+// The built program running on a virtual display, and where a user finds its
+// controls: places within the window's client area, as the stored layout puts
+// them at 96 pixels per inch.
+class FigurasWindow {
+public:
+    static constexpr QPoint kDesignedPlace{194, 117};
+    static constexpr QSize kOuterSize{555, 371};
+
+    static constexpr QRect kRadioGroup{26, 20, 167, 135};
+    static constexpr QRect kEntryPanel{218, 28, 215, 135};
+    static constexpr QRect kPicturePanel{216, 176, 217, 153};
+    static constexpr QRect kPicture{217, 177, 215, 151};
+    static constexpr QRect kColorir{448, 96, 75, 25};
+    static constexpr QRect kDesenhar{448, 128, 75, 25};
+
+    enum class Kind { Circulo, Quadrado, Retangulo, Triangulo };
+    enum class Box { Topo, Esquerda, Largura, Altura };
+
+    explicit FigurasWindow(const VirtualDisplay& display);
+    ~FigurasWindow();
+
+    // 0 when no window titled "Form1" showed.
+    unsigned long Id() const { return id_; }
+    // The client area on the screen; without a window manager there is no frame.
+    QRect Geometry() const;
+    bool Running() const { return process_->state() != QProcess::NotRunning; }
+
+    void Choose(Kind kind) const;
+    // Clicks into the box, selects what it holds and types over it.
+    void Fill(Box box, const QString& text) const;
+    void Press(const QRect& button) const;
+
+    QPoint OnScreen(QPoint inClient) const { return origin_ + inClient; }
+    QRect OnScreen(const QRect& inClient) const { return inClient.translated(origin_); }
+    static QRect BoxRect(Box box);
+
+    // The picture area of a screenshot, as a bitmap to compare with the expected one.
+    std::unique_ptr<TBitmap> Picture(const QImage& screenshot) const;
+
+    // Closes the window as the user does; false when the program did not end.
+    bool Close();
+    // How the program ended: "exit code 0", "killed by signal 11", "still running".
+    QString Ending() const;
+
+private:
+    const VirtualDisplay& display_;
+    std::unique_ptr<QProcess> process_;
+    unsigned long id_ = 0;
+    QPoint origin_;
+};

@@ -1,0 +1,236 @@
+#include "tests/acceptance/VirtualDisplay.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+
+#include <xcb/xcb.h>
+
+#include <signal.h>
+#include <sys/prctl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Long enough for a loaded machine; only a broken program waits this long.
+constexpr int kPatienceMs = 20000;
+
+// Ends a started program when the test process dies, however it dies, so a
+// crashed test leaves no X server or program behind.
+void DieWithParent() {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+void Stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(kPatienceMs)) {
+        process.kill();
+        process.waitForFinished(kPatienceMs);
+    }
+}
+
+struct XcbDisconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+using XcbConnection = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
+
+template <typename Reply> struct XcbFree {
+    void operator()(Reply* reply) const { std::free(reply); }
+};
+template <typename Reply> using XcbReply = std::unique_ptr<Reply, XcbFree<Reply>>;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+} // namespace
+
+VirtualDisplay::VirtualDisplay() {
+    // Xvfb picks a free display number itself and writes it to stdout once
+    // clients can connect.
+    server_.setProgram(QStringLiteral("Xvfb"));
+    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                          QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight),
+                          QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")});
+    server_.setChildProcessModifier(DieWithParent);
+    server_.start();
+    if (!server_.waitForStarted(kPatienceMs)) {
+        error_ = QStringLiteral("Xvfb did not start: ") + server_.errorString();
+        return;
+    }
+    QByteArray number;
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!number.contains('\n') && server_.waitForReadyRead(deadline.remainingTime())) {
+        number += server_.readAllStandardOutput();
+    }
+    if (!number.contains('\n')) {
+        error_ = QStringLiteral("Xvfb gave no display number: ") +
+                 QString::fromLocal8Bit(server_.readAllStandardError());
+        Stop(server_);
+        return;
+    }
+    name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+}
+
+VirtualDisplay::~VirtualDisplay() {
+    Stop(server_);
+}
+
+QProcessEnvironment VirtualDisplay::Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("DISPLAY"), name_);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+std::unique_ptr<QProcess> VirtualDisplay::Start(const QString& program,
+                                                const QStringList& arguments) const {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(Environment());
+    process->setChildProcessModifier(DieWithParent);
+    process->start(program, arguments);
+    process->waitForStarted(kPatienceMs);
+    return process;
+}
+
+std::optional<QString> VirtualDisplay::Run(const QString& tool,
+                                           const QStringList& arguments) const {
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    process.setChildProcessModifier(DieWithParent);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(kPatienceMs)) {
+        Stop(process);
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QList<unsigned long> VirtualDisplay::WindowsTitled(const QString& title) const {
+    // xdotool matches a regular expression; the title is meant literally.
+    const auto found =
+        Run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+             QStringLiteral("^%1$").arg(QRegularExpression::escape(title))});
+    QList<unsigned long> windows;
+    for (const QString& line : found.value_or(QString()).split('\n', Qt::SkipEmptyParts)) {
+        windows.append(line.toULong());
+    }
+    return windows;
+}
+
+unsigned long VirtualDisplay::WaitForWindow(const QString& title) const {
+    const QDeadlineTimer deadline(kPatienceMs);
+    do {
+        const QList<unsigned long> windows = WindowsTitled(title);
+        if (windows.size() == 1) {
+            return windows.front();
+        }
+    } while (!deadline.hasExpired());
+    return 0;
+}
+
+bool VirtualDisplay::WaitUntilGone(const QString& title) const {
+    const QDeadlineTimer deadline(kPatienceMs);
+    do {
+        if (WindowsTitled(title).isEmpty()) {
+            return true;
+        }
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+QRect VirtualDisplay::Geometry(unsigned long window) const {
+    const QString info =
+        Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)})
+            .value_or(QString());
+    const auto field = [&info](const char* name) {
+        const QRegularExpression pattern(
+            QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        return pattern.match(info).captured(1).toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+            field("Height")};
+}
+
+void VirtualDisplay::Focus(unsigned long window) const {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
+}
+
+void VirtualDisplay::Click(QPoint where) const {
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(where.x()),
+         QString::number(where.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void VirtualDisplay::Type(const QString& text) const {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--"), text});
+}
+
+void VirtualDisplay::Key(const QString& keys) const {
+    Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
+
+QImage VirtualDisplay::Screenshot() const {
+    QProcess import;
+    import.setProcessEnvironment(Environment());
+    import.setChildProcessModifier(DieWithParent);
+    import.start(QStringLiteral("import"), {QStringLiteral("-silent"), QStringLiteral("-window"),
+                                            QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!import.waitForFinished(kPatienceMs) || import.exitCode() != 0) {
+        Stop(import);
+        return {};
+    }
+    return QImage::fromData(import.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool VirtualDisplay::Close(unsigned long window) const {
+    const XcbConnection connection(xcb_connect(name_.toLocal8Bit().constData(), nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        return false;
+    }
+    const xcb_window_t id = static_cast<xcb_window_t>(window);
+    const xcb_atom_t protocols = Atom(connection.get(), "WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = Atom(connection.get(), "WM_DELETE_WINDOW");
+
+    // A window manager asks only a window that says it understands the request.
+    const XcbReply<xcb_get_property_reply_t> offered(xcb_get_property_reply(
+        connection.get(),
+        xcb_get_property(connection.get(), 0, id, protocols, XCB_ATOM_ATOM, 0, 32), nullptr));
+    if (!offered) {
+        return false;
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(offered.get()));
+    const int count = xcb_get_property_value_length(offered.get()) / 4;
+    if (std::find(atoms, atoms + count, deleteWindow) == atoms + count) {
+        return false;
+    }
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = protocols;
+    message.data.data32[0] = deleteWindow;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection.get(), 0, id, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
+    return xcb_flush(connection.get()) > 0;
+}

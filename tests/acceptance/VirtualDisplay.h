@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// An X server of its own (Xvfb) on a display number nobody else uses, and the
+// tools that act on it like a user: xdotool for the mouse and keyboard,
+// xwininfo for window queries, ImageMagick's import for screenshots.
+// Everything started here ends with this object, and also when the test
+// process itself dies.
+class VirtualDisplay {
+public:
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 768;
+
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Empty when the server did not come up; Error() says why.
+    bool Ready() const { return !name_.isEmpty(); }
+    const QString& Error() const { return error_; }
+    const QString& Name() const { return name_; }
+
+    // The environment for programs on this display: no other display, no
+    // Qt platform chosen from outside.
+    QProcessEnvironment Environment() const;
+
+    // Starts a program on this display, killed with the test process if that
+    // dies first.
+    std::unique_ptr<QProcess> Start(const QString& program, const QStringList& arguments) const;
+
+    // Runs a tool to its end; its output, or nothing when it failed.
+    std::optional<QString> Run(const QString& tool, const QStringList& arguments) const;
+
+    // The visible top-level windows whose title is exactly `title`.
+    QList<unsigned long> WindowsTitled(const QString& title) const;
+    // Waits until exactly one such window shows; 0 when none did in time.
+    unsigned long WaitForWindow(const QString& title) const;
+    bool WaitUntilGone(const QString& title) const;
+    // Place on the screen and size, border excluded.
+    QRect Geometry(unsigned long window) const;
+
+    // Gives the window the keyboard, as a window manager does with a new window.
+    void Focus(unsigned long window) const;
+    void Click(QPoint where) const;
+    void Type(const QString& text) const;
+    // Keys in xdotool's names: "Return", "ctrl+a", "alt+d".
+    void Key(const QString& keys) const;
+
+    QImage Screenshot() const;
+
+    // Asks the window to close as a window manager does when the user
+    // closes it: a WM_DELETE_WINDOW message.
+    bool Close(unsigned long window) const;
+
+private:
+    QProcess server_;
+    QString name_;
+    QString error_;
+};
