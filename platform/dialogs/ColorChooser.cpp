@@ -1,5 +1,7 @@
 #include "platform/dialogs/ColorChooser.h"
 
+#include "platform/controls/PushButton.h"
+
 #include "platform/dialogs/HueSaturationField.h"
 #include "platform/dialogs/LuminanceBar.h"
 #include "platform/dialogs/NumberBox.h"
@@ -69,7 +71,7 @@ ColorChooser::ColorChooser(QWidget* parent) : QDialog(parent) {
     custom_ = new SwatchGrid(kBasicColumns, kNoCustomColors, QStringLiteral("Custom color"), this);
     custom_->setObjectName(QStringLiteral("customColors"));
     auto* customLabel = Caption(QStringLiteral("&Custom colors:"), custom_, this);
-    define_ = new QPushButton(QStringLiteral("&Define Custom Colors >>"), this);
+    define_ = new PushButton(QStringLiteral("&Define Custom Colors >>"), this);
     define_->setObjectName(QStringLiteral("defineCustomColors"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
@@ -138,7 +140,7 @@ void ColorChooser::BuildCustomPart() {
     red_ = box("red", 255);
     green_ = box("green", 255);
     blue_ = box("blue", 255);
-    auto* add = new QPushButton(QStringLiteral("&Add to Custom Colors"), customPart_);
+    auto* add = new PushButton(QStringLiteral("&Add to Custom Colors"), customPart_);
     add->setObjectName(QStringLiteral("addToCustomColors"));
 
     auto* spectrum = new QHBoxLayout;

@@ -198,15 +198,12 @@ TEST_F(Acceptance, ShowsTheRadioGroupAndAnEmptyPictureOnly) {
 }
 
 TEST_F(Acceptance, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
-    GTEST_SKIP() << "the program crashes at exit: the Qt application object goes before the "
-                    "forms it owns";
     EXPECT_TRUE(window_->Close()) << "the program did not end";
     EXPECT_EQ(window_->Ending().toStdString(), "exit code 0");
     EXPECT_TRUE(display_.WindowsTitled(QStringLiteral("Form1")).isEmpty());
 }
 
 TEST_F(Acceptance, DrawsTheTypicalRectangle) {
-    GTEST_SKIP() << "waits for the window's commands (TForm1's handlers)";
     ChooseRectangle();
     FillIn(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"));
     window_->Press(FigurasWindow::kDesenhar);
@@ -216,7 +213,6 @@ TEST_F(Acceptance, DrawsTheTypicalRectangle) {
 }
 
 TEST_F(Acceptance, DrawsASecondRectangleInTheColourChosenInTheDialog) {
-    GTEST_SKIP() << "waits for the window's commands and the colour dialog";
     ChooseRectangle();
     FillIn(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"));
     window_->Press(FigurasWindow::kDesenhar);
@@ -245,7 +241,6 @@ TEST_F(Acceptance, DrawsASecondRectangleInTheColourChosenInTheDialog) {
 }
 
 TEST_F(Acceptance, ReportsABadWidthInTheErrorBoxAndDrawsNothing) {
-    GTEST_SKIP() << "waits for the window's commands (TForm1's handlers)";
     const QImage before = Shot();
     ChooseRectangle();
     FillIn(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("12a"), QStringLiteral("40"));
