@@ -84,6 +84,10 @@ bool FigurasWindow::Close() {
     return display_.Close(id_) && process_->waitForFinished(kPatienceMs);
 }
 
+QString FigurasWindow::Errors() const {
+    return QString::fromLocal8Bit(process_->readAllStandardError());
+}
+
 QString FigurasWindow::Ending() const {
     if (Running()) {
         return QStringLiteral("still running");

@@ -52,6 +52,8 @@ public:
     bool Close();
     // How the program ended: "exit code 0", "killed by signal 11", "still running".
     QString Ending() const;
+    // What the program wrote on its standard error so far.
+    QString Errors() const;
 
 private:
     const VirtualDisplay& display_;

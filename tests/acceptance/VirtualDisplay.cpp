@@ -230,7 +230,11 @@ bool VirtualDisplay::Close(unsigned long window) const {
     message.type = protocols;
     message.data.data32[0] = deleteWindow;
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection.get(), 0, id, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    return xcb_flush(connection.get()) > 0;
+    // Checked: the round trip makes sure the server has taken the request
+    // before the connection closes, which otherwise can drop it.
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        connection.get(), 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection.get(), sent), &std::free);
+    return error == nullptr;
 }
