@@ -87,10 +87,9 @@ void TForm1::btDesenharClick(TObject*) {
     const std::int32_t topo = StrToInt(edTopo->Text());
 
     // The figure keeps 16 bits of each: -1 becomes 65535.
-    retangulo->DefinirDimensoes(static_cast<std::uint16_t>(topo),
-                                static_cast<std::uint16_t>(esquerda),
-                                static_cast<std::uint16_t>(largura),
-                                static_cast<std::uint16_t>(altura));
+    retangulo->DefinirDimensoes(
+        static_cast<std::uint16_t>(topo), static_cast<std::uint16_t>(esquerda),
+        static_cast<std::uint16_t>(largura), static_cast<std::uint16_t>(altura));
     retangulo->Desenhar(Imagem);
 }
 

@@ -22,8 +22,7 @@ public:
     bool Loading() const { return loading_; }
     void SetLoading(bool loading) { loading_ = loading; }
 
-    template <typename T>
-    T* CreateComponent() {
+    template <typename T> T* CreateComponent() {
         auto component = std::make_unique<T>();
         T* made = component.get();
         InsertComponent(std::move(component));

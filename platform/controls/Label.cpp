@@ -29,8 +29,8 @@ void TLabel::SetCaption(const std::string& caption) {
 void TLabel::FitToText() {
     const QSize text = QFontMetrics(Label().font()).size(Qt::TextShowMnemonic, Label().text());
     const int left = alignment_ == TAlignment::taRightJustify ? Left() + Width() - text.width()
-                     : alignment_ == TAlignment::taCenter     ? Left() + (Width() - text.width()) / 2
-                                                              : Left();
+                     : alignment_ == TAlignment::taCenter ? Left() + (Width() - text.width()) / 2
+                                                          : Left();
     SetBounds(left, Top(), text.width(), text.height());
 }
 

@@ -31,8 +31,7 @@ protected:
         painter.fillRect(caption, palette().color(backgroundRole()));
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::WindowText));
-        painter.drawText(caption, Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter,
-                         title());
+        painter.drawText(caption, Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignVCenter, title());
     }
 
 private:

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QPixmap>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTimer>
 
 #include <cassert>

@@ -26,8 +26,7 @@ public:
     // Makes a form from its stored layout; the first becomes the main window.
     // A broken layout is reported on standard error and the program ends
     // without running.
-    template <typename T>
-    void CreateForm(T*& reference) {
+    template <typename T> void CreateForm(T*& reference) {
         auto form = std::make_unique<T>();
         if (!ReadFormLayout(*form)) {
             return;

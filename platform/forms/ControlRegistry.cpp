@@ -16,15 +16,13 @@ namespace {
 
 // Properties are found in the table of the class that declares them, so the
 // component is always of that class or one derived from it.
-template <typename C>
-PropertyInfo IntegerProperty(std::string_view name, void (C::*set)(int)) {
+template <typename C> PropertyInfo IntegerProperty(std::string_view name, void (C::*set)(int)) {
     return {name, [set](TComponent& c, const LayoutProperty& p, LayoutContext& context) {
                 (static_cast<C&>(c).*set)(context.Integer(p));
             }};
 }
 
-template <typename C>
-PropertyInfo BooleanProperty(std::string_view name, void (C::*set)(bool)) {
+template <typename C> PropertyInfo BooleanProperty(std::string_view name, void (C::*set)(bool)) {
     return {name, [set](TComponent& c, const LayoutProperty& p, LayoutContext& context) {
                 (static_cast<C&>(c).*set)(context.Boolean(p));
             }};
@@ -38,8 +36,7 @@ PropertyInfo StringProperty(std::string_view name, void (C::*set)(const std::str
 }
 
 template <typename C, typename E>
-PropertyInfo EnumProperty(std::string_view name,
-                          std::vector<std::pair<std::string_view, E>> values,
+PropertyInfo EnumProperty(std::string_view name, std::vector<std::pair<std::string_view, E>> values,
                           void (C::*set)(E)) {
     return {name, [values = std::move(values), set](TComponent& c, const LayoutProperty& p,
                                                     LayoutContext& context) {
@@ -90,13 +87,12 @@ PropertyInfo WindowProperty(std::string_view name, void (*set)(QRect&, int)) {
             }};
 }
 
-template <typename T>
-std::unique_ptr<TComponent> Make() {
+template <typename T> std::unique_ptr<TComponent> Make() {
     return std::make_unique<T>();
 }
 
-const std::vector<std::pair<std::string_view, TAlign>> kAligns = {
-    {"alNone", TAlign::alNone}, {"alClient", TAlign::alClient}};
+const std::vector<std::pair<std::string_view, TAlign>> kAligns = {{"alNone", TAlign::alNone},
+                                                                  {"alClient", TAlign::alClient}};
 
 const std::vector<std::pair<std::string_view, TAlignment>> kAlignments = {
     {"taLeftJustify", TAlignment::taLeftJustify},
@@ -117,10 +113,8 @@ const ClassInfo kControl{"TControl",
                              EnumProperty("Align", kAligns, &TControl::SetAlign),
                          }};
 
-const ClassInfo kWinControl{"TWinControl",
-                            &kControl,
-                            {},
-                            {IntegerProperty("TabOrder", &TWinControl::SetTabOrder)}};
+const ClassInfo kWinControl{
+    "TWinControl", &kControl, {}, {IntegerProperty("TabOrder", &TWinControl::SetTabOrder)}};
 
 const ClassInfo kClasses[] = {
     {"TForm",

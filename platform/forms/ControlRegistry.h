@@ -38,7 +38,7 @@ struct PropertyInfo {
 
 struct ClassInfo {
     std::string_view name;
-    const ClassInfo* base; // whose properties this class has too
+    const ClassInfo* base;                             // whose properties this class has too
     std::function<std::unique_ptr<TComponent>()> make; // empty: cannot be made by a layout
     std::vector<PropertyInfo> properties;
 };

@@ -7,9 +7,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>

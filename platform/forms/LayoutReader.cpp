@@ -122,8 +122,8 @@ private:
         auto* container = dynamic_cast<TWinControl*>(&component);
         for (const LayoutObject& child : object.children) {
             if (container == nullptr) {
-                Fail(child.line, "'" + object.name + "' (" + object.className +
-                                     ") cannot hold other controls");
+                Fail(child.line,
+                     "'" + object.name + "' (" + object.className + ") cannot hold other controls");
             }
             Make(child, container);
         }
@@ -143,8 +143,8 @@ private:
         auto& fields = published_.Fields();
         const auto field = fields.find(object.name);
         if (field == fields.end()) {
-            Fail(object.line, std::string(published_.ClassName()) + " has no field '" +
-                                  object.name + "'");
+            Fail(object.line,
+                 std::string(published_.ClassName()) + " has no field '" + object.name + "'");
         }
         if (field->second.className != object.className) {
             Fail(object.line, "field '" + object.name + "' of " +

@@ -24,8 +24,7 @@ public:
     }
 
     // The reader binds a field only to a component of the field's class.
-    template <typename T>
-    void Field(const std::string& name, T*& slot) {
+    template <typename T> void Field(const std::string& name, T*& slot) {
         fields_[name] = {T::kClassName,
                          [&slot](TComponent* component) { slot = static_cast<T*>(component); }};
     }

@@ -4,8 +4,7 @@
 
 // The type-tested conversion: the same object seen as a T when it is a T or of
 // a class derived from it; an empty pointer stays empty; anything else fails.
-template <typename T, typename U>
-T* As(U* object) {
+template <typename T, typename U> T* As(U* object) {
     if (object == nullptr) {
         return nullptr;
     }

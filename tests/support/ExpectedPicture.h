@@ -12,7 +12,8 @@
 // membership rules, so it shares no code with the canvas it checks.
 class ExpectedPicture {
 public:
-    ExpectedPicture(int width, int height) : width_(width), height_(height), pixels_(width * height, clWhite) {}
+    ExpectedPicture(int width, int height)
+        : width_(width), height_(height), pixels_(width * height, clWhite) {}
 
     // A one-pixel outline in `pen` around a `brush` inside, right and bottom exclusive.
     ExpectedPicture& Rectangle(std::int64_t left, std::int64_t top, std::int64_t right,
@@ -29,7 +30,8 @@ public:
         return *this;
     }
 
-    friend testing::AssertionResult Matches(const TBitmap& actual, const ExpectedPicture& expected) {
+    friend testing::AssertionResult Matches(const TBitmap& actual,
+                                            const ExpectedPicture& expected) {
         if (actual.Width() != expected.width_ || actual.Height() != expected.height_) {
             return testing::AssertionFailure()
                    << "bitmap is " << actual.Width() << " x " << actual.Height() << ", expected "

@@ -1,5 +1,6 @@
 #include "tests/ui/MainWindow.h"
 
+#include "support/CaseName.h"
 #include "support/ExpectedPicture.h"
 
 #include <functional>
@@ -11,10 +12,7 @@ namespace {
 constexpr TColor kAzul = RGB(0, 0, 255);
 
 // One step of a user's session.
-struct Step {
-    std::string name;
-    std::function<void(MainWindow&)> act;
-};
+using Step = std::function<void(MainWindow&)>;
 
 struct Session {
     const char* what;
@@ -29,13 +27,13 @@ struct Session {
 };
 
 Step Pick(Kind kind) {
-    return {"pick", [kind](MainWindow& w) { w.Choose(kind); }};
+    return [kind](MainWindow& w) { w.Choose(kind); };
 }
 Step Confirm(TColor colour) {
-    return {"confirm", [colour](MainWindow& w) { w.Colour(colour); }};
+    return [colour](MainWindow& w) { w.Colour(colour); };
 }
 Step Cancel() {
-    return {"cancel", [](MainWindow& w) { w.Colour(std::nullopt); }};
+    return [](MainWindow& w) { w.Colour(std::nullopt); };
 }
 
 class CommandStates : public MainWindow, public testing::WithParamInterface<Session> {};
@@ -43,7 +41,7 @@ class CommandStates : public MainWindow, public testing::WithParamInterface<Sess
 TEST_P(CommandStates, FollowTheClicks) {
     const Session& session = GetParam();
     for (const Step& step : session.steps) {
-        step.act(*this);
+        step(*this);
     }
     EXPECT_EQ(form->pnFigura->Widget()->isVisible(), session.panelShown);
     EXPECT_EQ(form->btColorir->Widget()->isVisible(), session.panelShown);
@@ -66,42 +64,73 @@ INSTANTIATE_TEST_SUITE_P(
         Session{"fresh", {}, false, "&Largura:", true, false, 0, clBlack},
         Session{"circle", {Pick(kCirculo)}, true, "&Raio:", false, false, 0, clBlack},
         Session{"square", {Pick(kQuadrado)}, true, "&Lado:", false, false, 0, clBlack},
-        Session{"rectangle", {Pick(kRetangulo)}, true, "&Largura:", true, true, clBlack,
-                clBlack},
+        Session{"rectangle", {Pick(kRetangulo)}, true, "&Largura:", true, true, clBlack, clBlack},
         Session{"triangle", {Pick(kTriangulo)}, true, "&Base:", true, false, 0, clBlack},
         Session{"rectangle coloured",
                 {Pick(kRetangulo), Confirm(clRed)},
-                true, "&Largura:", true, true, clRed, clRed},
+                true,
+                "&Largura:",
+                true,
+                true,
+                clRed,
+                clRed},
         Session{"colour cancelled",
                 {Pick(kRetangulo), Confirm(clRed), Cancel()},
-                true, "&Largura:", true, true, clRed, clRed},
+                true,
+                "&Largura:",
+                true,
+                true,
+                clRed,
+                clRed},
         Session{"a later rectangle starts black",
-                {Pick(kRetangulo), Confirm(clRed), Pick(kTriangulo),
-                 Pick(kRetangulo)},
-                true, "&Largura:", true, true, clBlack, clRed},
+                {Pick(kRetangulo), Confirm(clRed), Pick(kTriangulo), Pick(kRetangulo)},
+                true,
+                "&Largura:",
+                true,
+                true,
+                clBlack,
+                clRed},
         Session{"another kind colours the kept rectangle",
                 {Pick(kRetangulo), Pick(kTriangulo), Confirm(kAzul)},
-                true, "&Base:", true, true, kAzul, kAzul},
+                true,
+                "&Base:",
+                true,
+                true,
+                kAzul,
+                kAzul},
         Session{"choosing the chosen rectangle changes nothing",
-                {Pick(kRetangulo), Confirm(clRed),
-                 Pick(kRetangulo)},
-                true, "&Largura:", true, true, clRed, clRed},
+                {Pick(kRetangulo), Confirm(clRed), Pick(kRetangulo)},
+                true,
+                "&Largura:",
+                true,
+                true,
+                clRed,
+                clRed},
         Session{"a colour with no figure stays with the dialog",
                 {Pick(kCirculo), Confirm(clRed)},
-                true, "&Raio:", false, false, 0, clRed},
+                true,
+                "&Raio:",
+                false,
+                false,
+                0,
+                clRed},
         Session{"then the rectangle starts black",
                 {Pick(kCirculo), Confirm(clRed), Pick(kRetangulo)},
-                true, "&Largura:", true, true, clBlack, clRed},
+                true,
+                "&Largura:",
+                true,
+                true,
+                clBlack,
+                clRed},
         Session{"back from the square",
                 {Pick(kQuadrado), Pick(kRetangulo)},
-                true, "&Largura:", true, true, clBlack, clBlack}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+                true,
+                "&Largura:",
+                true,
+                true,
+                clBlack,
+                clBlack}),
+    CaseName());
 
 class Drawing : public MainWindow {
 protected:
@@ -146,8 +175,7 @@ TEST_F(Drawing, DrawingsAccumulateTheLaterOnTop) {
     Colour(clRed);
     Fill("30", "40", "100", "60");
     Draw();
-    expected.Rectangle(20, 10, 50, 50, clBlack, clBlack)
-        .Rectangle(40, 30, 140, 90, clBlack, clRed);
+    expected.Rectangle(20, 10, 50, 50, clBlack, clBlack).Rectangle(40, 30, 140, 90, clBlack, clRed);
     EXPECT_TRUE(PictureIsExpected());
 }
 
@@ -272,12 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
         Entries{"leading spaces", "  15", "20", "30", "40", "", 15, 20},
         Entries{"hexadecimal", "$1F", "+7", "30", "40", "", 31, 7},
         Entries{"minus zero", "-0", "0", "30", "40", "", 0, 0}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    CaseName());
 
 } // namespace

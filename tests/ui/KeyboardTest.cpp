@@ -1,5 +1,7 @@
 #include "tests/ui/MainWindow.h"
 
+#include "support/CaseName.h"
+
 #include <QLineEdit>
 
 #include <string>
@@ -82,20 +84,19 @@ TEST_P(TabCycles, GoRoundTheVisibleStopsBothWays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TabCycles,
-    testing::Values(Cycle{kRetangulo,
-                          {"item 2", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
-                           "edLargura", "edAltura", "item 2"}},
-                    Cycle{kTriangulo,
-                          {"item 3", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
-                           "edLargura", "edAltura", "item 3"}},
-                    Cycle{kCirculo,
-                          {"item 0", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
-                           "edLargura", "item 0"}},
-                    Cycle{kQuadrado,
-                          {"item 1", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
-                           "edLargura", "item 1"}}));
+INSTANTIATE_TEST_SUITE_P(Table, TabCycles,
+                         testing::Values(Cycle{kRetangulo,
+                                               {"item 2", "btDesenhar", "btColorir", "edTopo",
+                                                "edEsquerda", "edLargura", "edAltura", "item 2"}},
+                                         Cycle{kTriangulo,
+                                               {"item 3", "btDesenhar", "btColorir", "edTopo",
+                                                "edEsquerda", "edLargura", "edAltura", "item 3"}},
+                                         Cycle{kCirculo,
+                                               {"item 0", "btDesenhar", "btColorir", "edTopo",
+                                                "edEsquerda", "edLargura", "item 0"}},
+                                         Cycle{kQuadrado,
+                                               {"item 1", "btDesenhar", "btColorir", "edTopo",
+                                                "edEsquerda", "edLargura", "item 1"}}));
 
 TEST_F(Keyboard, ArrowsMoveTheChoiceOnceAnItemIsChosen) {
     Choose(kQuadrado);
@@ -155,38 +156,31 @@ TEST_P(Accelerators, ReachTheirControls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Accelerators,
-    testing::Values(
-        Accelerator{"alt and a label's letter", kRetangulo, "", Qt::Key_T, Qt::AltModifier,
-                    "edTopo", 0, 0, "10"},
-        Accelerator{"a label's letter alone on a radio item", kRetangulo, "", Qt::Key_E,
-                    Qt::NoModifier, "edEsquerda", 0, 0, "10"},
-        Accelerator{"alt and a button's letter", kRetangulo, "", Qt::Key_D, Qt::AltModifier,
-                    "btDesenhar", 1, 0, "10"},
-        Accelerator{"a button's letter alone on a button", kRetangulo, "btColorir", Qt::Key_D,
-                    Qt::NoModifier, "btDesenhar", 1, 0, "10"},
-        Accelerator{"the colour button's letter", kRetangulo, "btDesenhar", Qt::Key_C,
-                    Qt::NoModifier, "btColorir", 0, 1, "10"},
-        Accelerator{"a letter alone in a box is typed", kRetangulo, "edTopo", Qt::Key_D,
-                    Qt::NoModifier, "edTopo", 0, 0, "10d"},
-        Accelerator{"alt in a box is still an accelerator", kRetangulo, "edTopo", Qt::Key_A,
-                    Qt::AltModifier, "edAltura", 0, 0, "10"},
-        Accelerator{"the letter follows the caption", kCirculo, "", Qt::Key_R, Qt::AltModifier,
-                    "edLargura", 0, 0, "10"},
-        Accelerator{"the old letter is gone", kCirculo, "", Qt::Key_L, Qt::AltModifier, "item 0", 0,
-                    0, "10"},
-        Accelerator{"a hidden label's letter", kCirculo, "", Qt::Key_A, Qt::AltModifier, "item 0",
-                    0, 0, "10"},
-        Accelerator{"the square's letter", kQuadrado, "btDesenhar", Qt::Key_L, Qt::NoModifier,
-                    "edLargura", 0, 0, "10"},
-        Accelerator{"the triangle's letter", kTriangulo, "", Qt::Key_B, Qt::AltModifier,
-                    "edLargura", 0, 0, "10"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    testing::Values(Accelerator{"alt and a label's letter", kRetangulo, "", Qt::Key_T,
+                                Qt::AltModifier, "edTopo", 0, 0, "10"},
+                    Accelerator{"a label's letter alone on a radio item", kRetangulo, "", Qt::Key_E,
+                                Qt::NoModifier, "edEsquerda", 0, 0, "10"},
+                    Accelerator{"alt and a button's letter", kRetangulo, "", Qt::Key_D,
+                                Qt::AltModifier, "btDesenhar", 1, 0, "10"},
+                    Accelerator{"a button's letter alone on a button", kRetangulo, "btColorir",
+                                Qt::Key_D, Qt::NoModifier, "btDesenhar", 1, 0, "10"},
+                    Accelerator{"the colour button's letter", kRetangulo, "btDesenhar", Qt::Key_C,
+                                Qt::NoModifier, "btColorir", 0, 1, "10"},
+                    Accelerator{"a letter alone in a box is typed", kRetangulo, "edTopo", Qt::Key_D,
+                                Qt::NoModifier, "edTopo", 0, 0, "10d"},
+                    Accelerator{"alt in a box is still an accelerator", kRetangulo, "edTopo",
+                                Qt::Key_A, Qt::AltModifier, "edAltura", 0, 0, "10"},
+                    Accelerator{"the letter follows the caption", kCirculo, "", Qt::Key_R,
+                                Qt::AltModifier, "edLargura", 0, 0, "10"},
+                    Accelerator{"the old letter is gone", kCirculo, "", Qt::Key_L, Qt::AltModifier,
+                                "item 0", 0, 0, "10"},
+                    Accelerator{"a hidden label's letter", kCirculo, "", Qt::Key_A, Qt::AltModifier,
+                                "item 0", 0, 0, "10"},
+                    Accelerator{"the square's letter", kQuadrado, "btDesenhar", Qt::Key_L,
+                                Qt::NoModifier, "edLargura", 0, 0, "10"},
+                    Accelerator{"the triangle's letter", kTriangulo, "", Qt::Key_B, Qt::AltModifier,
+                                "edLargura", 0, 0, "10"}),
+    CaseName());
 
 TEST_F(Keyboard, EnteringABoxByKeyboardSelectsItsText) {
     Choose(kRetangulo);

@@ -17,21 +17,31 @@
 namespace {
 
 std::string ClassOf(const TControl* control) {
-    if (dynamic_cast<const TPanel*>(control)) return "TPanel";
-    if (dynamic_cast<const TLabel*>(control)) return "TLabel";
-    if (dynamic_cast<const TEdit*>(control)) return "TEdit";
-    if (dynamic_cast<const TRadioGroup*>(control)) return "TRadioGroup";
-    if (dynamic_cast<const TBitBtn*>(control)) return "TBitBtn";
-    if (dynamic_cast<const TImage*>(control)) return "TImage";
+    if (dynamic_cast<const TPanel*>(control))
+        return "TPanel";
+    if (dynamic_cast<const TLabel*>(control))
+        return "TLabel";
+    if (dynamic_cast<const TEdit*>(control))
+        return "TEdit";
+    if (dynamic_cast<const TRadioGroup*>(control))
+        return "TRadioGroup";
+    if (dynamic_cast<const TBitBtn*>(control))
+        return "TBitBtn";
+    if (dynamic_cast<const TImage*>(control))
+        return "TImage";
     return "?";
 }
 
 // What a control shows as its text: caption or contents.
 std::string TextOf(const TControl* control) {
-    if (auto* label = dynamic_cast<const TLabel*>(control)) return label->Caption();
-    if (auto* edit = dynamic_cast<const TEdit*>(control)) return edit->Text();
-    if (auto* group = dynamic_cast<const TRadioGroup*>(control)) return group->Caption();
-    if (auto* button = dynamic_cast<const TBitBtn*>(control)) return button->Caption();
+    if (auto* label = dynamic_cast<const TLabel*>(control))
+        return label->Caption();
+    if (auto* edit = dynamic_cast<const TEdit*>(control))
+        return edit->Text();
+    if (auto* group = dynamic_cast<const TRadioGroup*>(control))
+        return group->Caption();
+    if (auto* button = dynamic_cast<const TBitBtn*>(control))
+        return button->Caption();
     return "";
 }
 
@@ -77,38 +87,120 @@ TEST_P(PrincipalControls, StandAsTheLayoutSays) {
     EXPECT_EQ(TextOf(control), row.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PrincipalControls,
-    testing::Values(
-        Row{"pnFigura", [](TForm1& f) { return f.pnFigura; }, "TPanel", "Form1",
-            {218, 28, 215, 135}, 4, false, ""},
-        Row{"lbTopo", [](TForm1& f) { return f.lbTopo; }, "TLabel", "pnFigura", {24, 16, 48, 13},
-            -1, true, "&Topo:"},
-        Row{"lbEsquerda", [](TForm1& f) { return f.lbEsquerda; }, "TLabel", "pnFigura",
-            {24, 46, 48, 13}, -1, true, "&Esquerda:"},
-        Row{"lbLargura", [](TForm1& f) { return f.lbLargura; }, "TLabel", "pnFigura",
-            {24, 76, 48, 13}, -1, true, "&Largura:"},
-        Row{"lbAltura", [](TForm1& f) { return f.lbAltura; }, "TLabel", "pnFigura",
-            {24, 106, 48, 13}, -1, true, "&Altura:"},
-        Row{"edTopo", [](TForm1& f) { return f.edTopo; }, "TEdit", "pnFigura", {78, 13, 98, 21},
-            0, true, ""},
-        Row{"edEsquerda", [](TForm1& f) { return f.edEsquerda; }, "TEdit", "pnFigura",
-            {78, 43, 98, 21}, 1, true, ""},
-        Row{"edLargura", [](TForm1& f) { return f.edLargura; }, "TEdit", "pnFigura",
-            {78, 73, 98, 21}, 2, true, ""},
-        Row{"edAltura", [](TForm1& f) { return f.edAltura; }, "TEdit", "pnFigura",
-            {78, 103, 98, 21}, 3, true, ""},
-        Row{"rgTiposFiguras", [](TForm1& f) { return f.rgTiposFiguras; }, "TRadioGroup", "Form1",
-            {26, 20, 167, 135}, 0, true, " Figura "},
-        Row{"btDesenhar", [](TForm1& f) { return f.btDesenhar; }, "TBitBtn", "Form1",
-            {448, 128, 75, 25}, 1, false, "&Desenhar"},
-        Row{"btColorir", [](TForm1& f) { return f.btColorir; }, "TBitBtn", "Form1",
-            {448, 96, 75, 25}, 2, false, "&Colorir"},
-        Row{"pnImagem", [](TForm1& f) { return f.pnImagem; }, "TPanel", "Form1",
-            {216, 176, 217, 153}, 3, true, ""},
-        Row{"Imagem", [](TForm1& f) { return f.Imagem; }, "TImage", "pnImagem", {1, 1, 215, 151},
-            -1, true, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, PrincipalControls,
+                         testing::Values(Row{"pnFigura",
+                                             [](TForm1& f) { return f.pnFigura; },
+                                             "TPanel",
+                                             "Form1",
+                                             {218, 28, 215, 135},
+                                             4,
+                                             false,
+                                             ""},
+                                         Row{"lbTopo",
+                                             [](TForm1& f) { return f.lbTopo; },
+                                             "TLabel",
+                                             "pnFigura",
+                                             {24, 16, 48, 13},
+                                             -1,
+                                             true,
+                                             "&Topo:"},
+                                         Row{"lbEsquerda",
+                                             [](TForm1& f) { return f.lbEsquerda; },
+                                             "TLabel",
+                                             "pnFigura",
+                                             {24, 46, 48, 13},
+                                             -1,
+                                             true,
+                                             "&Esquerda:"},
+                                         Row{"lbLargura",
+                                             [](TForm1& f) { return f.lbLargura; },
+                                             "TLabel",
+                                             "pnFigura",
+                                             {24, 76, 48, 13},
+                                             -1,
+                                             true,
+                                             "&Largura:"},
+                                         Row{"lbAltura",
+                                             [](TForm1& f) { return f.lbAltura; },
+                                             "TLabel",
+                                             "pnFigura",
+                                             {24, 106, 48, 13},
+                                             -1,
+                                             true,
+                                             "&Altura:"},
+                                         Row{"edTopo",
+                                             [](TForm1& f) { return f.edTopo; },
+                                             "TEdit",
+                                             "pnFigura",
+                                             {78, 13, 98, 21},
+                                             0,
+                                             true,
+                                             ""},
+                                         Row{"edEsquerda",
+                                             [](TForm1& f) { return f.edEsquerda; },
+                                             "TEdit",
+                                             "pnFigura",
+                                             {78, 43, 98, 21},
+                                             1,
+                                             true,
+                                             ""},
+                                         Row{"edLargura",
+                                             [](TForm1& f) { return f.edLargura; },
+                                             "TEdit",
+                                             "pnFigura",
+                                             {78, 73, 98, 21},
+                                             2,
+                                             true,
+                                             ""},
+                                         Row{"edAltura",
+                                             [](TForm1& f) { return f.edAltura; },
+                                             "TEdit",
+                                             "pnFigura",
+                                             {78, 103, 98, 21},
+                                             3,
+                                             true,
+                                             ""},
+                                         Row{"rgTiposFiguras",
+                                             [](TForm1& f) { return f.rgTiposFiguras; },
+                                             "TRadioGroup",
+                                             "Form1",
+                                             {26, 20, 167, 135},
+                                             0,
+                                             true,
+                                             " Figura "},
+                                         Row{"btDesenhar",
+                                             [](TForm1& f) { return f.btDesenhar; },
+                                             "TBitBtn",
+                                             "Form1",
+                                             {448, 128, 75, 25},
+                                             1,
+                                             false,
+                                             "&Desenhar"},
+                                         Row{"btColorir",
+                                             [](TForm1& f) { return f.btColorir; },
+                                             "TBitBtn",
+                                             "Form1",
+                                             {448, 96, 75, 25},
+                                             2,
+                                             false,
+                                             "&Colorir"},
+                                         Row{"pnImagem",
+                                             [](TForm1& f) { return f.pnImagem; },
+                                             "TPanel",
+                                             "Form1",
+                                             {216, 176, 217, 153},
+                                             3,
+                                             true,
+                                             ""},
+                                         Row{"Imagem",
+                                             [](TForm1& f) { return f.Imagem; },
+                                             "TImage",
+                                             "pnImagem",
+                                             {1, 1, 215, 151},
+                                             -1,
+                                             true,
+                                             ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Principal, TheWindowIsTitledAndPlacedAsDesigned) {
     EXPECT_EQ(form->Name(), "Form1");

@@ -17,16 +17,17 @@ constexpr int kSteps = 10'000;
 const char* const kCaptions[] = {"&Raio:", "&Lado:", "&Largura:", "&Base:"};
 
 // Mostly numbers a user would give, some that only convert, some that don't.
-const char* const kNumbers[] = {"10", "20", "0",  "5",   "100",   "30",    "40",  "50",
-                                "1",  "60", "7",  "  5", "$1F",   "+7",    "-0",  "-1",
+const char* const kNumbers[] = {"10",  "20",  "0",     "5",     "100",    "30",        "40", "50",
+                                "1",   "60",  "7",     "  5",   "$1F",    "+7",        "-0", "-1",
                                 "215", "151", "65535", "65536", "-65536", "2147483647"};
 const char* const kBadTexts[] = {"5 ", "12a", "", "$", "-", "-2147483648", "1e3", "%s%n"};
 
-const int kKeys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,
-                     Qt::Key_Right, Qt::Key_Return,  Qt::Key_Enter,  Qt::Key_Space, Qt::Key_Escape,
-                     Qt::Key_T,     Qt::Key_E,       Qt::Key_L,      Qt::Key_A,     Qt::Key_R,
-                     Qt::Key_B,     Qt::Key_D,       Qt::Key_C,      Qt::Key_1,     Qt::Key_Minus,
-                     Qt::Key_Backspace, Qt::Key_Home, Qt::Key_Delete};
+const int kKeys[] = {Qt::Key_Tab,       Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,
+                     Qt::Key_Left,      Qt::Key_Right,   Qt::Key_Return, Qt::Key_Enter,
+                     Qt::Key_Space,     Qt::Key_Escape,  Qt::Key_T,      Qt::Key_E,
+                     Qt::Key_L,         Qt::Key_A,       Qt::Key_R,      Qt::Key_B,
+                     Qt::Key_D,         Qt::Key_C,       Qt::Key_1,      Qt::Key_Minus,
+                     Qt::Key_Backspace, Qt::Key_Home,    Qt::Key_Delete};
 
 // Random clicks, keys and texts on the real window; after each step what a
 // user may rely on must still hold.
@@ -148,7 +149,8 @@ public:
             for (int y = 0; y < expected.Height(); ++y) {
                 for (int x = 0; x < expected.Width(); ++x) {
                     const std::uint32_t p = previous[y * expected.Width() + x];
-                    expected.FillSpan(y, x, x + 1, RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+                    expected.FillSpan(y, x, x + 1,
+                                      RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
                 }
             }
             expected.Canvas().Brush().SetColor(figure->Cor());
@@ -169,7 +171,8 @@ public:
 };
 
 // Clicks the user's aim missed are no news.
-void QuietAboutMissedClicks(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void QuietAboutMissedClicks(QtMsgType type, const QMessageLogContext& context,
+                            const QString& text) {
     if (!text.contains("not accepted by receiving widget")) {
         qt_message_output(type, context, text);
     }
@@ -182,8 +185,8 @@ TEST_F(RandomUse, KeepsTheWindowSoundThroughTenThousandSteps) {
         const std::vector<std::uint32_t> picture = previous;
         Step();
         const std::string broken = Broken();
-        ASSERT_EQ(broken, "") << "after step " << step << "; replay with FIGURAS_RANDOM_SEED="
-                              << seed;
+        ASSERT_EQ(broken, "") << "after step " << step
+                              << "; replay with FIGURAS_RANDOM_SEED=" << seed;
         drawings += picture != previous;
     }
     qInstallMessageHandler(before);

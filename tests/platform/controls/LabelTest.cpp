@@ -1,5 +1,5 @@
-#include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
+#include "platform/controls/Edit.h"
 #include "platform/controls/Panel.h"
 
 #include <QAccessible>
@@ -41,7 +41,8 @@ TEST_F(Label, KeepsTheSizeItWasMadeWith) {
 }
 
 TEST_F(Label, ANewCaptionFitsTheTextAndKeepsTheRightEdge) {
-    for (const char* caption : {"&Raio:", "&Lado:", "&Base:", "&Largura:", "A much longer caption:"}) {
+    for (const char* caption :
+         {"&Raio:", "&Lado:", "&Base:", "&Largura:", "A much longer caption:"}) {
         label.SetCaption(caption);
         const QSize text = TextSize(caption);
         EXPECT_EQ(label.Width(), text.width()) << caption;

@@ -1,7 +1,7 @@
 #include "platform/forms/Application.h"
 #include "platform/rtl/Exception.h"
 
-#include "platform/forms/TestForm.h"
+#include "tests/platform/forms/TestForm.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -28,8 +28,8 @@ protected:
     ApplicationErrors() {
         application.CreateForm(form);
         application.OnErrorBox = [this](QMessageBox& box) {
-            boxes.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-                             box.isModal()});
+            boxes.push_back(
+                {box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.isModal()});
             box.button(QMessageBox::Ok)->click();
         };
         form->Show();
@@ -102,7 +102,8 @@ TEST(Application, ABrokenLayoutEndsTheProgramWithItsMessage) {
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(application.MainForm(), nullptr);
     EXPECT_EQ(application.ExitCode(), 1);
-    EXPECT_EQ(printed, application.Title() + ": teste.layout:2: TTestForm has no property 'Colour'\n");
+    EXPECT_EQ(printed,
+              application.Title() + ": teste.layout:2: TTestForm has no property 'Colour'\n");
     application.Run(); // returns at once: there is no window to run
 }
 

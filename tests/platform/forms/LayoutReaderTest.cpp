@@ -1,6 +1,7 @@
 #include "platform/forms/LayoutParser.h"
 
-#include "platform/forms/TestForm.h"
+#include "support/CaseName.h"
+#include "tests/platform/forms/TestForm.h"
 
 #include <QLabel>
 
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                "teste.layout:27: unknown class 'TForm'"},
         Broken{"unknown property", Changed("Caption = \"&Botao\"", "Texto = \"&Botao\""),
                "teste.layout:32: TBitBtn has no property 'Texto'"},
-        Broken{"a property of another class", Changed("Caption = \"&Botao\"", "FocusControl = edCaixa"),
+        Broken{"a property of another class",
+               Changed("Caption = \"&Botao\"", "FocusControl = edCaixa"),
                "teste.layout:32: TBitBtn has no property 'FocusControl'"},
         Broken{"unknown form property", Changed("Caption = \"Teste\"", "Colour = 3"),
                "teste.layout:2: TTestForm has no property 'Colour'"},
@@ -105,10 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                "teste.layout:34: unclosed object 'Teste' opened at line 1"},
         Broken{"duplicate name", Changed("TEdit edCaixa", "TEdit lbRotulo"),
                "teste.layout:20: duplicate object name 'lbRotulo' (first at line 12)"},
-        Broken{"a control the form has no field for",
-               Changed("    TBitBtn btBotao {", "    TEdit edOutra {\n    }\n    TBitBtn btBotao {"),
-               "teste.layout:27: TTestForm has no field 'edOutra'"},
-        Broken{"a handler the form does not have", Changed("OnClick = btBotaoClick", "OnClick = nada"),
+        Broken{
+            "a control the form has no field for",
+            Changed("    TBitBtn btBotao {", "    TEdit edOutra {\n    }\n    TBitBtn btBotao {"),
+            "teste.layout:27: TTestForm has no field 'edOutra'"},
+        Broken{"a handler the form does not have",
+               Changed("OnClick = btBotaoClick", "OnClick = nada"),
                "teste.layout:33: TTestForm has no handler 'nada'"},
         Broken{"a field of another class", Changed("TEdit edCaixa", "TLabel edCaixa"),
                "teste.layout:20: field 'edCaixa' of TTestForm is a TEdit, not a TLabel"},
@@ -129,13 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                "teste.layout:1: the layout is of a TForm1, the form is a TTestForm"},
         Broken{"a positive font height", Changed("Caption = \"Teste\"", "Font.Height = 10"),
                "teste.layout:2: Font.Height is a character height and must be negative"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    CaseName());
 
 TEST(LayoutReader, RejectsALayoutThatLeavesAFieldUnset) {
     TTestForm form(Changed("    TBitBtn btBotao {\n        Left = 210\n        Top = 8\n"

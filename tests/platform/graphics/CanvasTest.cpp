@@ -1,5 +1,6 @@
 #include "platform/graphics/Bitmap.h"
 
+#include "support/CaseName.h"
 #include "support/ExpectedPicture.h"
 
 #include <gtest/gtest.h>
@@ -43,19 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RectCase{"over every edge", -1, -1, 21, 13},
                     RectCase{"far over every edge", -70000, -70000, 70000, 70000},
                     RectCase{"wholly outside", 25, 2, 40, 8},
-                    RectCase{"wholly above", 2, -9, 8, -1},
-                    RectCase{"corners swapped", 9, 8, 2, 3},
+                    RectCase{"wholly above", 2, -9, 8, -1}, RectCase{"corners swapped", 9, 8, 2, 3},
                     RectCase{"huge", 0, 0, 131070, 131070},
                     RectCase{"extreme ints", INT_MIN, INT_MIN, INT_MAX, INT_MAX}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!isalnum(static_cast<unsigned char>(ch))) {
-                ch = '_';
-            }
-        }
-        return name;
-    });
+    CaseName());
 
 TEST(Canvas, StartsWithAWhiteSolidBrushAndABlackPen) {
     TBitmap bitmap(4, 4);
@@ -74,7 +66,8 @@ TEST(Canvas, LaterRectanglesCoverEarlierOnes) {
     canvas.Rectangle(8, 6, 25, 18);
 
     ExpectedPicture expected(30, 20);
-    expected.Rectangle(2, 2, 15, 12, clBlack, clRed).Rectangle(8, 6, 25, 18, clBlack, RGB(0, 0, 255));
+    expected.Rectangle(2, 2, 15, 12, clBlack, clRed)
+        .Rectangle(8, 6, 25, 18, clBlack, RGB(0, 0, 255));
     EXPECT_TRUE(Matches(bitmap, expected));
 }
 

@@ -1,5 +1,5 @@
-#include "platform/rtl/Exception.h"
 #include "platform/rtl/StrToInt.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,16 @@
 #include <string>
 
 namespace {
+
+// The message StrToInt rejects the text with; "accepted" if it does not.
+std::string RejectionOf(const std::string& text) {
+    try {
+        StrToInt(text);
+        return "accepted";
+    } catch (const EConvertError& e) {
+        return e.Message();
+    }
+}
 
 struct Accepted {
     std::string text;
@@ -20,72 +30,52 @@ TEST_P(StrToIntAccepts, GivesTheValue) {
     EXPECT_EQ(StrToInt(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StrToIntAccepts,
-                         testing::Values(
-                             // decimal
-                             Accepted{"0", 0}, Accepted{"15", 15}, Accepted{"  15", 15},
-                             Accepted{"+7", 7}, Accepted{"-7", -7}, Accepted{"-0", 0},
-                             Accepted{"+0", 0}, Accepted{"007", 7},
-                             Accepted{"000000000000000000012", 12},
-                             Accepted{"65536", 65536}, Accepted{"-1", -1},
-                             // both ends of the range
-                             Accepted{"2147483647", 2147483647},
-                             Accepted{"-2147483647", -2147483647},
-                             Accepted{"+2147483647", 2147483647},
-                             // hexadecimal
-                             Accepted{"$1F", 31}, Accepted{"$1f", 31}, Accepted{"$0", 0},
-                             Accepted{"$aBcDeF", 0xABCDEF}, Accepted{"  $10", 16},
-                             Accepted{"$7FFFFFFF", 2147483647}, Accepted{"$80000000", INT32_MIN},
-                             Accepted{"$FFFFFFFF", -1}, Accepted{"$00000000000000FF", 255},
-                             Accepted{"$0FFFFFFFF", -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, StrToIntAccepts,
+    testing::Values(
+        // decimal
+        Accepted{"0", 0}, Accepted{"15", 15}, Accepted{"  15", 15}, Accepted{"+7", 7},
+        Accepted{"-7", -7}, Accepted{"-0", 0}, Accepted{"+0", 0}, Accepted{"007", 7},
+        Accepted{"000000000000000000012", 12}, Accepted{"65536", 65536}, Accepted{"-1", -1},
+        // both ends of the range
+        Accepted{"2147483647", 2147483647}, Accepted{"-2147483647", -2147483647},
+        Accepted{"+2147483647", 2147483647},
+        // hexadecimal
+        Accepted{"$1F", 31}, Accepted{"$1f", 31}, Accepted{"$0", 0}, Accepted{"$aBcDeF", 0xABCDEF},
+        Accepted{"  $10", 16}, Accepted{"$7FFFFFFF", 2147483647}, Accepted{"$80000000", INT32_MIN},
+        Accepted{"$FFFFFFFF", -1}, Accepted{"$00000000000000FF", 255}, Accepted{"$0FFFFFFFF", -1}));
 
 class StrToIntRejects : public testing::TestWithParam<std::string> {};
 
 TEST_P(StrToIntRejects, QuotesTheWholeText) {
     const std::string& text = GetParam();
-    try {
-        StrToInt(text);
-        FAIL() << '"' << text << "\" was accepted";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
-    }
+    EXPECT_EQ(RejectionOf(text), "'" + text + "' is not a valid integer value");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StrToIntRejects,
-    testing::Values(
-        // nothing to read
-        "", " ", "   ", "-", "+", "$", "  -",
-        // signs and "$" together or twice
-        "-$1", "+$1", "$-1", "$+1", "--1", "+-1", "-+1", "$$1",
-        // anything but leading spaces around the number
-        "15 ", " 15 ", "1 5", "\t15", "15\t", "12a", "a12", "1.0", "1,000", "0x10", "$G", "$1G",
-        "1e3", "\xEF\xBC\x91", "12\xC3\xA9",
-        // past the ends of the range
-        "2147483648", "-2147483648", "+2147483648", "4294967295", "4294967296",
-        "21474836470", "99999999999999999999", "-99999999999",
-        // hexadecimal beyond 32 bits
-        "$100000000", "$FFFFFFFFF", "$123456789"));
+INSTANTIATE_TEST_SUITE_P(Table, StrToIntRejects,
+                         testing::Values(
+                             // nothing to read
+                             "", " ", "   ", "-", "+", "$", "  -",
+                             // signs and "$" together or twice
+                             "-$1", "+$1", "$-1", "$+1", "--1", "+-1", "-+1", "$$1",
+                             // anything but leading spaces around the number
+                             "15 ", " 15 ", "1 5", "\t15", "15\t", "12a", "a12", "1.0", "1,000",
+                             "0x10", "$G", "$1G", "1e3", "\xEF\xBC\x91", "12\xC3\xA9",
+                             // past the ends of the range
+                             "2147483648", "-2147483648", "+2147483648", "4294967295", "4294967296",
+                             "21474836470", "99999999999999999999", "-99999999999",
+                             // hexadecimal beyond 32 bits
+                             "$100000000", "$FFFFFFFFF", "$123456789"));
 
 TEST(StrToIntMessage, TextUpToTheBufferIsQuoted) {
     // The fixed part of the message is 31 characters: 4065 more make 4096.
     const std::string text(4065, 'x');
-    try {
-        StrToInt(text);
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
-    }
+    EXPECT_EQ(RejectionOf(text), "'" + text + "' is not a valid integer value");
 }
 
 TEST(StrToIntMessage, TextPastTheBufferGivesTheLengthError) {
     for (const std::string& text : {std::string(4066, 'x'), std::string(1 << 20, '9')}) {
-        try {
-            StrToInt(text);
-            FAIL();
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "Format result longer than 4096 characters");
-        }
+        EXPECT_EQ(RejectionOf(text), "Format result longer than 4096 characters");
     }
 }
 
@@ -95,22 +85,13 @@ TEST(StrToIntMessage, CharactersAreCountedNotBytes) {
     for (int i = 0; i < 4065; ++i) {
         text += "\xC3\xA9";
     }
-    try {
-        StrToInt(text);
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
-    }
+    EXPECT_EQ(RejectionOf(text), "'" + text + "' is not a valid integer value");
+    EXPECT_EQ(RejectionOf(text + "\xC3\xA9"), "Format result longer than 4096 characters");
 }
 
 TEST(StrToIntMessage, FormatCharactersInTheTextStayText) {
     for (const std::string text : {"%s", "%d%n%x", "100%", "%"}) {
-        try {
-            StrToInt(text);
-            FAIL();
-        } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
-        }
+        EXPECT_EQ(RejectionOf(text), "'" + text + "' is not a valid integer value");
     }
 }
 
