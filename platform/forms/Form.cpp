@@ -6,6 +6,7 @@
 #include "platform/forms/LayoutReader.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -147,11 +148,12 @@ void TForm::FitOuterSize() {
 }
 
 void TForm::SetFontName(const std::string& family) {
-    const QString name = QString::fromStdString(family);
+    QString name = QString::fromStdString(family);
     // Layouts made on Windows name its dialog font; Liberation Sans has the
     // metrics of what Windows shows for it, so captions fit their boxes.
-    if (name == QLatin1String("MS Sans Serif")) {
-        QFont::insertSubstitution(name, QStringLiteral("Liberation Sans"));
+    // Asking for it by name spares the search through every fallback.
+    if (name == QLatin1String("MS Sans Serif") && !QFontDatabase::hasFamily(name)) {
+        name = QStringLiteral("Liberation Sans");
     }
     QFont font = Widget()->font();
     font.setFamily(name);

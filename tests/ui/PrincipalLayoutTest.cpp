@@ -3,6 +3,8 @@
 #include "platform/forms/Application.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,7 +208,12 @@ TEST_F(Principal, TheWindowIsTitledAndPlacedAsDesigned) {
     EXPECT_EQ(form->Name(), "Form1");
     EXPECT_EQ(form->Caption(), "Form1");
     EXPECT_EQ(form->WindowBounds(), QRect(194, 117, 555, 371));
-    EXPECT_EQ(form->Widget()->font().family(), "MS Sans Serif");
+    // Where the machine lacks the designed font, its metric twin stands in.
+    EXPECT_EQ(form->Widget()->font().family(), QFontDatabase::hasFamily("MS Sans Serif")
+                                                   ? "MS Sans Serif"
+                                                   : "Liberation Sans");
+    EXPECT_EQ(QFontInfo(form->Widget()->font()).family(),
+              form->Widget()->font().family());
     EXPECT_EQ(form->Widget()->font().pixelSize(), 10);
     EXPECT_EQ(application.MainForm(), form);
 }
