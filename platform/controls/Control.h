@@ -42,9 +42,6 @@ public:
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
 
-    bool Enabled() const { return widget_->isEnabled(); }
-    void SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
-
 protected:
     // After the control's size changed.
     virtual void Resized() {}
