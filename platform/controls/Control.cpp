@@ -58,8 +58,6 @@ void TControl::SetVisible(bool visible) {
     // Without a parent the widget would become a window of its own.
     if (parent_ != nullptr) {
         widget_->setVisible(visible);
-    }
-    if (parent_ != nullptr) {
         parent_->ControlChanged(*this);
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 class QDialog;
 
 // Runs a dialog modally and gives the window that was active before it the
 // keyboard back afterwards, with the focus where it was; without a window
-// manager nobody else would. Returns the dialog's result.
-int ExecModal(QDialog& dialog);
+// manager nobody else would. `shown`, if given, runs once the dialog is up,
+// inside its modal loop. Returns the dialog's result.
+int ExecModal(QDialog& dialog, const std::function<void()>& shown = {});

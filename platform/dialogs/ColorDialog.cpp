@@ -15,12 +15,8 @@ bool TColorDialog::Execute() {
     chooser.setWindowModality(Qt::ApplicationModal);
     chooser.SetCurrentColor(color_);
     chooser.SetCustomColors(customColors_);
-    if (OnShow) {
-        // Queued, so it runs once exec() has shown the window and turns its loop.
-        QMetaObject::invokeMethod(
-            &chooser, [this, &chooser] { OnShow(chooser); }, Qt::QueuedConnection);
-    }
-    if (ExecModal(chooser) != QDialog::Accepted) {
+    const auto shown = OnShow ? [this, &chooser] { OnShow(chooser); } : std::function<void()>();
+    if (ExecModal(chooser, shown) != QDialog::Accepted) {
         return false;
     }
     color_ = chooser.CurrentColor();

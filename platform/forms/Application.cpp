@@ -2,14 +2,12 @@
 
 #include "platform/controls/Modal.h"
 #include "platform/forms/LayoutParser.h"
-#include "platform/rtl/Exception.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QTimer>
 
 #include <cassert>
 #include <iostream>
@@ -105,8 +103,7 @@ void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    const auto* own = dynamic_cast<const Exception*>(&error);
-    ShowError(own != nullptr ? own->Message() : std::string(error.what()));
+    ShowError(error.what());
 }
 
 void TApplication::ShowError(const std::string& message) {
@@ -114,10 +111,7 @@ void TApplication::ShowError(const std::string& message) {
                     QString::fromStdString(message + "."), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    if (OnErrorBox) {
-        QTimer::singleShot(0, &box, [this, &box] { OnErrorBox(box); });
-    }
-    ExecModal(box);
+    ExecModal(box, OnErrorBox ? [this, &box] { OnErrorBox(box); } : std::function<void()>());
 }
 
 std::string TitleFromProgramPath(std::string_view path) {
