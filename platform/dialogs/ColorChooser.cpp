@@ -60,7 +60,8 @@ const std::array<TColor, ColorChooser::kBasicColorCount>& ColorChooser::BasicCol
     return kBasicColors;
 }
 
-ColorChooser::ColorChooser(QWidget* parent) : QDialog(parent) {
+ColorChooser::ColorChooser(QWidget* parent, const QFont& font) : QDialog(parent) {
+    setFont(font);
     setWindowTitle(QStringLiteral("Color"));
     setObjectName(QStringLiteral("colorChooser"));
 

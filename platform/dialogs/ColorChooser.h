@@ -27,7 +27,8 @@ public:
     static constexpr int kBasicColorCount = 48;
     static const std::array<TColor, kBasicColorCount>& BasicColors();
 
-    explicit ColorChooser(QWidget* parent = nullptr);
+    // Every part is sized from the font's text height.
+    explicit ColorChooser(QWidget* parent = nullptr, const QFont& font = QFont());
     ~ColorChooser() override;
 
     // Also selects the colour in the basic grid when it is one of them.

@@ -1,5 +1,6 @@
 #include "platform/dialogs/ColorDialog.h"
 
+#include "platform/controls/Control.h"
 #include "platform/controls/Modal.h"
 
 #include <QApplication>
@@ -11,7 +12,10 @@ TColorDialog::TColorDialog() {
 TColorDialog::~TColorDialog() = default;
 
 bool TColorDialog::Execute() {
-    ColorChooser chooser(QApplication::activeWindow());
+    // In the font of the window that owns the dialog, so the program looks like one.
+    const auto* owner = dynamic_cast<const TControl*>(Owner());
+    ColorChooser chooser(QApplication::activeWindow(),
+                         owner != nullptr ? owner->Widget()->font() : QApplication::font());
     chooser.setWindowModality(Qt::ApplicationModal);
     chooser.SetCurrentColor(color_);
     chooser.SetCustomColors(customColors_);

@@ -72,9 +72,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {}
 
-bool TApplication::ReadFormLayout(TForm& form) {
+bool TApplication::ReadFormLayout(TForm& form, int displayPixelsPerInch) {
     try {
-        form.ReadLayout();
+        form.ReadLayout(displayPixelsPerInch);
         return true;
     } catch (const ELayoutError& error) {
         std::cerr << title_ << ": " << error.Message() << '\n';
@@ -111,6 +111,10 @@ void TApplication::ShowError(const std::string& message) {
                     QString::fromStdString(message + "."), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // Spoken in the main window's font, so the program looks like one.
+    if (mainForm_ != nullptr) {
+        box.setFont(mainForm_->Widget()->font());
+    }
     ExecModal(box, OnErrorBox ? [this, &box] { OnErrorBox(box); } : std::function<void()>());
 }
 

@@ -23,12 +23,13 @@ public:
 
     void Initialize();
 
-    // Makes a form from its stored layout; the first becomes the main window.
-    // A broken layout is reported on standard error and the program ends
-    // without running.
-    template <typename T> void CreateForm(T*& reference) {
+    // Makes a form from its stored layout, fitted to a display of the given
+    // resolution; the first becomes the main window. A broken layout is
+    // reported on standard error and the program ends without running.
+    template <typename T>
+    void CreateForm(T*& reference, int displayPixelsPerInch = TForm::ScreenPixelsPerInch()) {
         auto form = std::make_unique<T>();
-        if (!ReadFormLayout(*form)) {
+        if (!ReadFormLayout(*form, displayPixelsPerInch)) {
             return;
         }
         reference = form.get();
@@ -53,7 +54,7 @@ public:
 
 private:
     void Dispatch(const TNotifyEvent& handler, TObject* sender) override;
-    bool ReadFormLayout(TForm& form);
+    bool ReadFormLayout(TForm& form, int displayPixelsPerInch);
     void ShowError(const std::string& message);
 
     std::unique_ptr<QApplication> qt_;

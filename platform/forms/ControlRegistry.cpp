@@ -22,6 +22,18 @@ template <typename C> PropertyInfo IntegerProperty(std::string_view name, void (
             }};
 }
 
+// What the display scaling divides by.
+template <typename C>
+PropertyInfo PositiveIntegerProperty(std::string_view name, void (C::*set)(int)) {
+    return {name, [set](TComponent& c, const LayoutProperty& p, LayoutContext& context) {
+                const int value = context.Integer(p);
+                if (value <= 0) {
+                    context.Fail(p, p.name + " must be positive");
+                }
+                (static_cast<C&>(c).*set)(value);
+            }};
+}
+
 template <typename C> PropertyInfo BooleanProperty(std::string_view name, void (C::*set)(bool)) {
     return {name, [set](TComponent& c, const LayoutProperty& p, LayoutContext& context) {
                 (static_cast<C&>(c).*set)(context.Boolean(p));
@@ -136,8 +148,8 @@ const ClassInfo kClasses[] = {
               }
               static_cast<TForm&>(c).SetFontHeight(-height);
           }},
-         IntegerProperty("PixelsPerInch", &TForm::SetDesignPixelsPerInch),
-         IntegerProperty("TextHeight", &TForm::SetDesignTextHeight),
+         PositiveIntegerProperty("PixelsPerInch", &TForm::SetDesignPixelsPerInch),
+         PositiveIntegerProperty("TextHeight", &TForm::SetDesignTextHeight),
      }},
     {"TPanel", &kWinControl, Make<TPanel>, {}},
     {"TLabel",

@@ -4,9 +4,11 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/forms/LayoutReader.h"
+#include "platform/forms/StandInFont.h"
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,8 +21,6 @@
 #include <cmath>
 
 namespace {
-
-int displayPixelsPerInch = 0; // 0: ask the screen
 
 // a * b / c, rounded to the nearest whole pixel.
 int MulDiv(int a, int b, int c) {
@@ -141,7 +141,9 @@ void TForm::FitOuterSize() {
         return;
     }
     const QSize frame = Widget()->frameGeometry().size() - Widget()->size();
-    const QSize inner = windowBounds_.size() - frame;
+    const QSize designed = windowBounds_.size() - frame;
+    const QSize inner(MulDiv(designed.width(), scaleNumerator_, scaleDenominator_),
+                      MulDiv(designed.height(), scaleNumerator_, scaleDenominator_));
     if (Widget()->size() != inner) {
         Widget()->resize(inner);
     }
@@ -149,11 +151,15 @@ void TForm::FitOuterSize() {
 
 void TForm::SetFontName(const std::string& family) {
     QString name = QString::fromStdString(family);
-    // Layouts made on Windows name its dialog font; Liberation Sans has the
-    // metrics of what Windows shows for it, so captions fit their boxes.
-    // Asking for it by name spares the search through every fallback.
-    if (name == QLatin1String("MS Sans Serif") && !QFontDatabase::hasFamily(name)) {
-        name = QStringLiteral("Liberation Sans");
+    // Until the stand-in is chosen, a likely one: asking for a missing family
+    // would search through every fallback at start-up.
+    standIn_ = !QFontDatabase::hasFamily(name);
+    if (standIn_) {
+        const QStringList families = StandInFamilies();
+        const auto found = std::find_if(families.begin(), families.end(), [](const QString& f) {
+            return QFontDatabase::hasFamily(f);
+        });
+        name = found != families.end() ? *found : QString();
     }
     QFont font = Widget()->font();
     font.setFamily(name);
@@ -168,37 +174,56 @@ void TForm::SetFontHeight(int pixels) {
 }
 
 int TForm::FontHeight() const {
-    return Widget()->font().pixelSize();
+    // A font given in points still has a height on the screen.
+    const int pixels = Widget()->font().pixelSize();
+    return pixels > 0 ? pixels : QFontInfo(Widget()->font()).pixelSize();
+}
+
+void TForm::ChooseStandInFont() {
+    std::vector<BoxedText> captions;
+    for (const auto& component : Components()) {
+        if (const auto* label = dynamic_cast<const TLabel*>(component.get())) {
+            captions.push_back(
+                {QString::fromStdString(label->Caption()), QSize(label->Width(), label->Height())});
+        }
+    }
+    Widget()->setFont(StandInFont(StandInFamilies(), FontHeight(), captions));
 }
 
 void TForm::ScaleToDisplay(int pixelsPerInch) {
     if (pixelsPerInch == designPixelsPerInch_) {
         return;
     }
+    // The layout's text height is its own font's; a stand-in is measured, so
+    // that text keeps fitting the controls made for it.
+    const int designTextHeight =
+        standIn_ ? QFontMetrics(Widget()->font()).height() : designTextHeight_;
     SetFontHeight(MulDiv(FontHeight(), pixelsPerInch, designPixelsPerInch_));
     const int textHeight = QFontMetrics(Widget()->font()).height();
-    if (textHeight != designTextHeight_) {
-        ScaleControls(*this, textHeight, designTextHeight_);
+    if (textHeight != designTextHeight) {
+        ScaleControls(*this, textHeight, designTextHeight);
+        // The whole arrangement shows at start, as it does on the design display.
+        scaleNumerator_ = textHeight;
+        scaleDenominator_ = designTextHeight;
+        FitOuterSize();
     }
 }
 
-int TForm::DisplayPixelsPerInch() {
-    if (displayPixelsPerInch > 0) {
-        return displayPixelsPerInch;
-    }
+int TForm::ScreenPixelsPerInch() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 96;
+    const int pixelsPerInch =
+        screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 0;
+    return pixelsPerInch > 0 ? pixelsPerInch : 96;
 }
 
-void TForm::SetDisplayPixelsPerInch(int pixelsPerInch) {
-    displayPixelsPerInch = pixelsPerInch;
-}
-
-void TForm::ReadLayout() {
+void TForm::ReadLayout(int displayPixelsPerInch) {
     TPublisher published;
     Publish(published);
     ::ReadLayout(*this, published);
-    ScaleToDisplay(DisplayPixelsPerInch());
+    if (standIn_) {
+        ChooseStandInFont();
+    }
+    ScaleToDisplay(displayPixelsPerInch);
     UpdateScrollRange();
     ChainTabStops();
 }

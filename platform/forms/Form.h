@@ -30,8 +30,9 @@ public:
     QRect WindowBounds() const { return windowBounds_; }
     void SetWindowBounds(const QRect& bounds);
 
-    // Font by family and character height in pixels; a family the machine
-    // lacks falls back to its usual sans-serif.
+    // Font by family and character height in pixels. For a family the machine
+    // lacks, a stand-in is chosen once the layout is in: one in which every
+    // label's caption fits its box.
     void SetFontName(const std::string& family);
     void SetFontHeight(int pixels);
     int FontHeight() const;
@@ -42,15 +43,16 @@ public:
 
     // Fits a layout made for the design display to one of another resolution:
     // the font grows by the ratio of resolutions and, if its text height then
-    // differs, every control's edges by the ratio of text heights.
+    // differs from the one it has at the design resolution, every control's
+    // edges and the window's client area by the ratio of text heights.
     void ScaleToDisplay(int pixelsPerInch);
 
-    // The resolution of the display windows are made for; tests set their own.
-    static int DisplayPixelsPerInch();
-    static void SetDisplayPixelsPerInch(int pixelsPerInch);
+    // The resolution the primary screen gives for text, 96 where there is none.
+    static int ScreenPixelsPerInch();
 
-    // Reads the form's stored layout into it. Fails with ELayoutError.
-    void ReadLayout();
+    // Reads the form's stored layout into it, fitted to a display of the
+    // given resolution. Fails with ELayoutError.
+    void ReadLayout(int displayPixelsPerInch = ScreenPixelsPerInch());
 
     void Show();
 
@@ -68,9 +70,14 @@ private:
     void UpdateScrollRange();
     void ChainTabStops();
     void FitOuterSize();
+    void ChooseStandInFont();
 
     QWidget* client_;
     QRect windowBounds_;
     int designPixelsPerInch_ = 96;
     int designTextHeight_ = 13;
+    bool standIn_ = false;
+    // The client area's scale, numerator over denominator.
+    int scaleNumerator_ = 1;
+    int scaleDenominator_ = 1;
 };

@@ -23,8 +23,8 @@ enum Kind { kCirculo = 0, kQuadrado = 1, kRetangulo = 2, kTriangulo = 3 };
 // object and the dialog component.
 class MainWindow : public testing::Test {
 public:
-    MainWindow() {
-        application.CreateForm(form);
+    explicit MainWindow(int pixelsPerInch = TForm::ScreenPixelsPerInch()) {
+        application.CreateForm(form, pixelsPerInch);
         application.OnErrorBox = [this](QMessageBox& box) {
             errors.push_back(box.text().toStdString());
             box.button(QMessageBox::Ok)->click();

@@ -209,11 +209,9 @@ TEST_F(Principal, TheWindowIsTitledAndPlacedAsDesigned) {
     EXPECT_EQ(form->Caption(), "Form1");
     EXPECT_EQ(form->WindowBounds(), QRect(194, 117, 555, 371));
     // Where the machine lacks the designed font, its metric twin stands in.
-    EXPECT_EQ(form->Widget()->font().family(), QFontDatabase::hasFamily("MS Sans Serif")
-                                                   ? "MS Sans Serif"
-                                                   : "Liberation Sans");
-    EXPECT_EQ(QFontInfo(form->Widget()->font()).family(),
-              form->Widget()->font().family());
+    EXPECT_EQ(form->Widget()->font().family(),
+              QFontDatabase::hasFamily("MS Sans Serif") ? "MS Sans Serif" : "Liberation Sans");
+    EXPECT_EQ(QFontInfo(form->Widget()->font()).family(), form->Widget()->font().family());
     EXPECT_EQ(form->Widget()->font().pixelSize(), 10);
     EXPECT_EQ(application.MainForm(), form);
 }
@@ -274,54 +272,6 @@ TEST_F(Principal, ASmallerWindowScrollsInsteadOfSqueezing) {
     // Shown buttons widen what must be reachable.
     form->btDesenhar->Show();
     EXPECT_EQ(form->ClientWidget()->minimumSize(), QSize(523, 329));
-}
-
-// The same layout on a 144 dots-per-inch display.
-class PrincipalScaled : public testing::Test {
-protected:
-    PrincipalScaled() {
-        TForm::SetDisplayPixelsPerInch(144);
-        application.CreateForm(form);
-    }
-    ~PrincipalScaled() override { TForm::SetDisplayPixelsPerInch(0); }
-
-    static int Scaled(int edge, int textHeight) {
-        return static_cast<int>(std::lround(edge * textHeight / 13.0));
-    }
-
-    TApplication application{"figuras"};
-    TForm1* form = nullptr;
-};
-
-TEST_F(PrincipalScaled, GrowsTheFontAndEveryEdgeByTheTextHeight) {
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->Widget()->font().pixelSize(), 15);
-    const int textHeight = QFontMetrics(form->Widget()->font()).height();
-    ASSERT_NE(textHeight, 13);
-
-    const auto expectScaled = [&](TControl* control, QRect designed) {
-        const int left = Scaled(designed.left(), textHeight);
-        const int top = Scaled(designed.top(), textHeight);
-        const int right = Scaled(designed.left() + designed.width(), textHeight);
-        const int bottom = Scaled(designed.top() + designed.height(), textHeight);
-        EXPECT_EQ(control->Widget()->geometry(), QRect(left, top, right - left, bottom - top))
-            << control->Name();
-    };
-    expectScaled(form->pnFigura, {218, 28, 215, 135});
-    expectScaled(form->rgTiposFiguras, {26, 20, 167, 135});
-    expectScaled(form->btDesenhar, {448, 128, 75, 25});
-    expectScaled(form->pnImagem, {216, 176, 217, 153});
-    expectScaled(form->lbTopo, {24, 16, 48, 13});
-
-    // Boxes take the height their font needs; the picture fills its panel.
-    EXPECT_EQ(form->edTopo->Height(), textHeight + 8);
-    EXPECT_EQ(form->edTopo->Left(), Scaled(78, textHeight));
-    EXPECT_EQ(form->Imagem->Widget()->geometry(),
-              form->pnImagem->Widget()->rect().adjusted(1, 1, -1, -1));
-}
-
-TEST_F(PrincipalScaled, KeepsTheWindowsOuterSize) {
-    EXPECT_EQ(form->WindowBounds(), QRect(194, 117, 555, 371));
 }
 
 } // namespace

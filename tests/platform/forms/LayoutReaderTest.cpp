@@ -132,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"the layout of another form", Changed("TTestForm Teste", "TForm1 Teste"),
                "teste.layout:1: the layout is of a TForm1, the form is a TTestForm"},
         Broken{"a positive font height", Changed("Caption = \"Teste\"", "Font.Height = 10"),
-               "teste.layout:2: Font.Height is a character height and must be negative"}),
+               "teste.layout:2: Font.Height is a character height and must be negative"},
+        Broken{"no design resolution", Changed("Caption = \"Teste\"", "PixelsPerInch = 0"),
+               "teste.layout:2: PixelsPerInch must be positive"},
+        Broken{"a negative design text height", Changed("Caption = \"Teste\"", "TextHeight = -13"),
+               "teste.layout:2: TextHeight must be positive"}),
     CaseName());
 
 TEST(LayoutReader, RejectsALayoutThatLeavesAFieldUnset) {

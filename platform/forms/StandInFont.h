@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A text a layout puts into a box of its own, "&" marking the accelerator.
+struct BoxedText {
+    QString text;
+    QSize box;
+};
+
+// The families tried, best first, where a layout names a font the machine
+// lacks: Liberation Sans is drawn to the metrics the layouts were made with,
+// the others are at hand on any Debian desktop.
+QStringList StandInFamilies();
+
+// The font that stands in for a missing one of `pixelSize`: the first
+// installed of `families` in which every text fits its box. Where none fits,
+// the first installed one (else the system's sans-serif) at the largest
+// smaller size at which they all do.
+QFont StandInFont(const QStringList& families, int pixelSize, const std::vector<BoxedText>& texts);
+
+// Whether every text fits its box in `font`.
+bool TextsFit(const QFont& font, const std::vector<BoxedText>& texts);

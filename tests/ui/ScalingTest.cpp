@@ -1,0 +1,194 @@
+// The main window on displays of other resolutions: the font grows with the
+// resolution, every place and size with the font's text height, every text
+// keeps fitting its control, and the picture stays in real pixels.
+
+#include "tests/ui/MainWindow.h"
+
+#include "support/ExpectedPicture.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct Display {
+    int pixelsPerInch;
+    int fontPixels;
+    int textHeight; // Liberation Sans's, 11 at the design size
+    friend void PrintTo(const Display& d, std::ostream* os) { *os << d.pixelsPerInch << " ppi"; }
+};
+
+// What desktops set for 100, 125, 150 and 200 %.
+const Display kDisplays[] = {
+    {96, 10, 11},
+    {120, 13, 15},
+    {144, 15, 17},
+    {192, 20, 22},
+};
+
+testing::AssertionResult Fits(const QWidget* widget, const QString& text, QSize room) {
+    const QSize needed = QFontMetrics(widget->font()).size(Qt::TextShowMnemonic, text);
+    if (needed.width() > room.width() || needed.height() > room.height()) {
+        return testing::AssertionFailure()
+               << '"' << text.toStdString() << "\" needs " << needed.width() << " x "
+               << needed.height() << ", has " << room.width() << " x " << room.height();
+    }
+    return testing::AssertionSuccess();
+}
+
+class Scaled : public MainWindow, public testing::WithParamInterface<Display> {
+protected:
+    Scaled() : MainWindow(GetParam().pixelsPerInch) {
+        QFont design = form->Widget()->font();
+        design.setPixelSize(10);
+        designTextHeight = QFontMetrics(design).height();
+        textHeight = QFontMetrics(form->Widget()->font()).height();
+    }
+
+    // An edge of the layout on this display.
+    int Edge(int designed) const {
+        return static_cast<int>(
+            std::lround(static_cast<double>(designed) * textHeight / designTextHeight));
+    }
+    QRect Scale(QRect designed) const {
+        const int left = Edge(designed.left());
+        const int top = Edge(designed.top());
+        return {left, top, Edge(designed.left() + designed.width()) - left,
+                Edge(designed.top() + designed.height()) - top};
+    }
+
+    QScrollArea& Window() const { return static_cast<QScrollArea&>(*form->Widget()); }
+
+    int designTextHeight = 0;
+    int textHeight = 0;
+};
+
+TEST_P(Scaled, GrowsTheFontWithTheResolution) {
+    EXPECT_EQ(form->Widget()->font().pixelSize(), GetParam().fontPixels);
+    // The font that stands in for the design's is measured against itself.
+    ASSERT_EQ(QFontInfo(form->Widget()->font()).family(), "Liberation Sans");
+    EXPECT_EQ(designTextHeight, 11);
+    EXPECT_EQ(textHeight, GetParam().textHeight);
+}
+
+TEST_P(Scaled, MovesAndSizesEveryControlByTheTextHeight) {
+    const std::pair<TControl*, QRect> designed[] = {
+        {form->pnFigura, {218, 28, 215, 135}},  {form->rgTiposFiguras, {26, 20, 167, 135}},
+        {form->btDesenhar, {448, 128, 75, 25}}, {form->btColorir, {448, 96, 75, 25}},
+        {form->pnImagem, {216, 176, 217, 153}}, {form->lbTopo, {24, 16, 48, 13}},
+        {form->lbEsquerda, {24, 46, 48, 13}},   {form->lbLargura, {24, 76, 48, 13}},
+        {form->lbAltura, {24, 106, 48, 13}},
+    };
+    for (const auto& [control, rect] : designed) {
+        EXPECT_EQ(control->Widget()->geometry(), Scale(rect)) << control->Name();
+    }
+    // Entry boxes take the height their font needs.
+    const std::pair<TEdit*, QRect> boxes[] = {{form->edTopo, {78, 13, 98, 21}},
+                                              {form->edEsquerda, {78, 43, 98, 21}},
+                                              {form->edLargura, {78, 73, 98, 21}},
+                                              {form->edAltura, {78, 103, 98, 21}}};
+    for (const auto& [edit, rect] : boxes) {
+        const int height = GetParam().pixelsPerInch == 96 ? 21 : textHeight + 8;
+        EXPECT_EQ(edit->Widget()->geometry(),
+                  QRect(Scale(rect).topLeft(), QSize(Edge(98 + 78) - Edge(78), height)))
+            << edit->Name();
+    }
+    // The picture fills its panel inside the bevel.
+    EXPECT_EQ(form->Imagem->Widget()->geometry(),
+              form->pnImagem->Widget()->rect().adjusted(1, 1, -1, -1));
+}
+
+TEST_P(Scaled, ShowsTheWholeArrangementAtStart) {
+    // The client area grows as everything in it; the frame is the window system's.
+    const QSize frame = form->Widget()->frameGeometry().size() - form->Widget()->size();
+    EXPECT_EQ(form->Widget()->size(), QSize(Edge(555 - frame.width()), Edge(371 - frame.height())));
+    Choose(kRetangulo);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->btDesenhar->Widget()->isVisible());
+    EXPECT_FALSE(Window().horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(Window().verticalScrollBar()->isVisible());
+    const QRect client = Window().viewport()->rect();
+    const TControl* shown[] = {form->pnFigura, form->rgTiposFiguras, form->btDesenhar,
+                               form->btColorir, form->pnImagem};
+    for (const TControl* control : shown) {
+        EXPECT_TRUE(client.contains(control->Widget()->geometry())) << control->Name();
+    }
+}
+
+TEST_P(Scaled, KeepsEveryTextWholeInItsControl) {
+    Choose(kRetangulo);
+    for (TLabel* label : {form->lbTopo, form->lbEsquerda, form->lbLargura, form->lbAltura}) {
+        EXPECT_TRUE(Fits(label->Widget(), QString::fromStdString(label->Caption()),
+                         label->Widget()->size()))
+            << label->Name();
+    }
+    for (TBitBtn* button : {form->btDesenhar, form->btColorir}) {
+        EXPECT_TRUE(
+            Fits(button->Widget(), button->Button().text(), button->Widget()->size() - QSize(8, 4)))
+            << button->Name();
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QRadioButton* item = form->rgTiposFiguras->Button(i);
+        EXPECT_LE(item->sizeHint().width(), item->width()) << item->text().toStdString();
+        EXPECT_LE(item->sizeHint().height(), item->height()) << item->text().toStdString();
+    }
+    const auto& group = static_cast<const QGroupBox&>(*form->rgTiposFiguras->Widget());
+    EXPECT_TRUE(Fits(&group, group.title(), group.size()));
+
+    // A new caption fits its text and keeps the label against its box.
+    Choose(kCirculo);
+    EXPECT_EQ(form->lbLargura->Caption(), "&Raio:");
+    EXPECT_TRUE(Fits(form->lbLargura->Widget(), QStringLiteral("&Raio:"),
+                     form->lbLargura->Widget()->size()));
+    EXPECT_EQ(form->lbLargura->Left() + form->lbLargura->Width(), Edge(72));
+}
+
+TEST_P(Scaled, DrawsTheTypicalRectangleInRealPixels) {
+    Choose(kRetangulo);
+    Fill("10", "20", "30", "40");
+    Draw();
+    ASSERT_TRUE(errors.empty());
+    ASSERT_NE(form->Imagem->Picture(), nullptr);
+    const QSize picture = form->Imagem->Widget()->size();
+    EXPECT_TRUE(
+        Matches(*form->Imagem->Picture(), ExpectedPicture(picture.width(), picture.height())
+                                              .Rectangle(20, 10, 50, 50, clBlack, clBlack)));
+}
+
+// The error box and the colour dialog speak in the window's font.
+TEST_P(Scaled, GivesTheDialogsTheWindowsFont) {
+    const QFont window = form->Widget()->font();
+    QFont errorText;
+    application.OnErrorBox = [&](QMessageBox& box) {
+        errorText = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
+        box.button(QMessageBox::Ok)->click();
+    };
+    QFont chooserText;
+    form->clCores->OnShow = [&](ColorChooser& chooser) {
+        chooserText = chooser.findChild<QPushButton*>(QStringLiteral("defineCustomColors"))->font();
+        chooser.Reject();
+    };
+    Choose(kRetangulo);
+    Fill("10", "20", "12a", "40");
+    Draw();
+    Colour(std::nullopt);
+
+    for (const QFont& font : {errorText, chooserText}) {
+        EXPECT_EQ(QFontInfo(font).family(), QFontInfo(window).family());
+        EXPECT_EQ(font.pixelSize(), GetParam().fontPixels);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, Scaled, testing::ValuesIn(kDisplays), [](const auto& info) {
+    return std::to_string(info.param.pixelsPerInch) + "ppi";
+});
+
+} // namespace
