@@ -155,11 +155,7 @@ void TForm::SetFontName(const std::string& family) {
     // would search through every fallback at start-up.
     standIn_ = !QFontDatabase::hasFamily(name);
     if (standIn_) {
-        const QStringList families = StandInFamilies();
-        const auto found = std::find_if(families.begin(), families.end(), [](const QString& f) {
-            return QFontDatabase::hasFamily(f);
-        });
-        name = found != families.end() ? *found : QString();
+        name = FirstInstalled(StandInFamilies());
     }
     QFont font = Widget()->font();
     font.setFamily(name);

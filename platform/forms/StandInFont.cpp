@@ -1,7 +1,6 @@
 #include "platform/forms/StandInFont.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -22,6 +21,13 @@ QStringList StandInFamilies() {
             QStringLiteral("DejaVu Sans")};
 }
 
+QString FirstInstalled(const QStringList& families) {
+    const auto found = std::find_if(families.begin(), families.end(),
+                                    [](const QString& f) { return QFontDatabase::hasFamily(f); });
+    return found != families.end() ? *found
+                                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
 bool TextsFit(const QFont& font, const std::vector<BoxedText>& texts) {
     const QFontMetrics metrics(font);
     return std::all_of(texts.begin(), texts.end(), [&metrics](const BoxedText& boxed) {
@@ -31,20 +37,13 @@ bool TextsFit(const QFont& font, const std::vector<BoxedText>& texts) {
 }
 
 QFont StandInFont(const QStringList& families, int pixelSize, const std::vector<BoxedText>& texts) {
-    QStringList installed;
     for (const QString& family : families) {
-        if (QFontDatabase::hasFamily(family)) {
-            installed.append(family);
-        }
-    }
-    for (const QString& family : installed) {
         const QFont font = Sized(family, pixelSize);
-        if (TextsFit(font, texts)) {
+        if (QFontDatabase::hasFamily(family) && TextsFit(font, texts)) {
             return font;
         }
     }
-    const QString fallback =
-        installed.isEmpty() ? QFontInfo(Sized(QString(), pixelSize)).family() : installed.front();
+    const QString fallback = FirstInstalled(families);
     int size = pixelSize;
     while (size > 1 && !TextsFit(Sized(fallback, size), texts)) {
         --size;

@@ -18,9 +18,12 @@ struct BoxedText {
 // the others are at hand on any Debian desktop.
 QStringList StandInFamilies();
 
+// The first installed of `families`, else the family of the system's own font.
+QString FirstInstalled(const QStringList& families);
+
 // The font that stands in for a missing one of `pixelSize`: the first
 // installed of `families` in which every text fits its box. Where none fits,
-// the first installed one (else the system's sans-serif) at the largest
+// the first installed one at the largest
 // smaller size at which they all do.
 QFont StandInFont(const QStringList& families, int pixelSize, const std::vector<BoxedText>& texts);
 
