@@ -51,11 +51,15 @@ testing::AssertionResult Uniform(const QImage& shot, const QRect& area, QRgb col
 }
 
 // The error box's text, read off the screen: above its buttons it looks
-// exactly like a message box of the same toolkit showing that text. (The
+// exactly like a message box of the same toolkit and font showing that text. (The
 // buttons differ: only on the real display do they get icons, and grow.)
 testing::AssertionResult ShowsErrorBox(const QImage& seen, const QString& message) {
     QMessageBox expected(QMessageBox::Critical, kErrorBoxTitle, message, QMessageBox::Ok);
     expected.setTextFormat(Qt::PlainText);
+    // In the main window's font, as the program's every window.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(10);
+    expected.setFont(font);
     expected.show();
     // Showing posts the layout's work; the real box had its event loop do it.
     QApplication::processEvents();

@@ -68,8 +68,9 @@ void FigurasWindow::Press(const QRect& button) const {
     display_.Click(OnScreen(button.center()));
 }
 
-std::unique_ptr<TBitmap> FigurasWindow::Picture(const QImage& screenshot) const {
-    const QRect onScreen = kPicture.translated(origin_);
+std::unique_ptr<TBitmap> FigurasWindow::Picture(const QImage& screenshot,
+                                                const QRect& inClient) const {
+    const QRect onScreen = inClient.translated(origin_);
     auto picture = std::make_unique<TBitmap>(onScreen.width(), onScreen.height());
     for (int y = 0; y < onScreen.height(); ++y) {
         for (int x = 0; x < onScreen.width(); ++x) {

@@ -45,8 +45,10 @@ public:
     QRect OnScreen(const QRect& inClient) const { return inClient.translated(origin_); }
     static QRect BoxRect(Box box);
 
-    // The picture area of a screenshot, as a bitmap to compare with the expected one.
-    std::unique_ptr<TBitmap> Picture(const QImage& screenshot) const;
+    // The picture area of a screenshot, as a bitmap to compare with the expected one;
+    // by default where the layout puts it.
+    std::unique_ptr<TBitmap> Picture(const QImage& screenshot,
+                                     const QRect& inClient = kPicture) const;
 
     // Closes the window as the user does; false when the program did not end.
     bool Close();

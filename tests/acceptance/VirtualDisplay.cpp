@@ -54,15 +54,28 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay() : VirtualDisplay(Setup{}) {}
+
+VirtualDisplay::VirtualDisplay(Setup setup) {
     // Xvfb picks a free display number itself and writes it to stdout once
     // clients can connect.
     server_.setProgram(QStringLiteral("Xvfb"));
-    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                          QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight),
-                          QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
+    QStringList arguments = {
+        QStringLiteral("-displayfd"),
+        QStringLiteral("1"),
+        QStringLiteral("-screen"),
+        QStringLiteral("0"),
+        QStringLiteral("%1x%2x24").arg(kWidth * setup.dpi / 96).arg(kHeight * setup.dpi / 96),
+        QStringLiteral("-dpi"),
+        QString::number(setup.dpi),
+        QStringLiteral("-nolisten"),
+        QStringLiteral("tcp")};
+    const bool resources = setup.dpi != 96;
+    if (resources) {
+        // The server would forget its resources whenever the last client goes.
+        arguments.append(QStringLiteral("-noreset"));
+    }
+    server_.setArguments(arguments);
     server_.setChildProcessModifier(DieWithParent);
     server_.start();
     if (!server_.waitForStarted(kPatienceMs)) {
@@ -81,6 +94,26 @@ VirtualDisplay::VirtualDisplay() {
         return;
     }
     name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    if (resources && !SetResources("Xft.dpi:\t" + QByteArray::number(setup.dpi) + "\n")) {
+        error_ = QStringLiteral("the X resources could not be set");
+        Stop(server_);
+        name_.clear();
+    }
+}
+
+// What xrdb does: the resources go into the root window's RESOURCE_MANAGER.
+bool VirtualDisplay::SetResources(const QByteArray& resources) const {
+    const XcbConnection connection(xcb_connect(name_.toLocal8Bit().constData(), nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
+    const xcb_void_cookie_t changed = xcb_change_property_checked(
+        connection.get(), XCB_PROP_MODE_REPLACE, root, Atom(connection.get(), "RESOURCE_MANAGER"),
+        XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(resources.size()), resources.constData());
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection.get(), changed), &std::free);
+    return error == nullptr;
 }
 
 VirtualDisplay::~VirtualDisplay() {

@@ -19,7 +19,15 @@ public:
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
 
+    // How the display is set up before any program starts on it.
+    struct Setup {
+        // The resolution desktops announce through the X resource Xft.dpi;
+        // the screen grows with it, as a high-resolution one has more pixels.
+        int dpi = 96;
+    };
+
     VirtualDisplay();
+    explicit VirtualDisplay(Setup setup);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
@@ -62,6 +70,8 @@ public:
     bool Close(unsigned long window) const;
 
 private:
+    bool SetResources(const QByteArray& resources) const;
+
     QProcess server_;
     QString name_;
     QString error_;

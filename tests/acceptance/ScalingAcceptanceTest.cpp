@@ -1,0 +1,199 @@
+// The program on a display that announces 150 % (Xft.dpi 144): the window
+// opens grown as everything in it, with no scroll bars, every control and
+// every label whole, and the picture in real pixels.
+
+#include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/VirtualDisplay.h"
+#include "tests/support/ExpectedPicture.h"
+
+#include <QDeadlineTimer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int kPatienceMs = 20000;
+constexpr int kDpi = 144;
+
+// The layout's edges at this resolution: the window's font, 10 pixels at 96
+// per inch, is 15 here, and everything grows by the ratio of its text heights.
+class Scale {
+public:
+    Scale() : design_(TextHeight(10)), scaled_(TextHeight(10 * kDpi / 96)) {}
+
+    int Edge(int designed) const {
+        return static_cast<int>(std::lround(static_cast<double>(designed) * scaled_ / design_));
+    }
+    QRect Of(const QRect& designed) const {
+        const int left = Edge(designed.left());
+        const int top = Edge(designed.top());
+        return {left, top, Edge(designed.left() + designed.width()) - left,
+                Edge(designed.top() + designed.height()) - top};
+    }
+    // A control inside a panel, both as the layout places them.
+    QRect Of(const QRect& panel, const QRect& designed) const {
+        return Of(designed).translated(Of(panel).topLeft());
+    }
+
+private:
+    static int TextHeight(int pixels) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).height();
+    }
+
+    int design_;
+    int scaled_;
+};
+
+bool Dark(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+
+// The columns of `area` that hold text.
+std::pair<int, int> InkColumns(const QImage& shot, const QRect& area) {
+    int first = area.right() + 1;
+    int last = area.left() - 1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (Dark(shot.pixel(x, y))) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+testing::AssertionResult Uniform(const QImage& shot, const QRect& area, QRgb colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (shot.pixel(x, y) != colour) {
+                return testing::AssertionFailure() << "(" << x << ", " << y << ") differs";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+class ScaledDisplay : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
+        window_ = std::make_unique<FigurasWindow>(display_);
+        ASSERT_NE(window_->Id(), 0u) << "no window titled Form1 showed; the program is "
+                                     << window_->Ending().toStdString() << " and wrote:\n"
+                                     << window_->Errors().toStdString();
+    }
+
+    void TearDown() override {
+        if (HasFailure() && !last_.isNull()) {
+            last_.save(QStringLiteral("ScaledDisplay.png"));
+            std::cerr << "last screenshot: ScaledDisplay.png\n";
+        }
+    }
+
+    // The screen is looked at until it shows what is wanted or patience runs out.
+    testing::AssertionResult
+    WaitFor(const std::function<testing::AssertionResult(const QImage&)>& check) {
+        testing::AssertionResult verdict = testing::AssertionFailure();
+        const QDeadlineTimer deadline(kPatienceMs);
+        do {
+            last_ = display_.Screenshot();
+            verdict = check(last_);
+        } while (!verdict && !deadline.hasExpired());
+        return verdict;
+    }
+
+    QRgb Face() const { return last_.pixel(window_->OnScreen(QPoint{4, 4})); }
+
+    void ClickAt(const QRect& inClient) const {
+        display_.Click(window_->OnScreen(inClient.center()));
+    }
+
+    VirtualDisplay display_{VirtualDisplay::Setup{kDpi}};
+    std::unique_ptr<FigurasWindow> window_;
+    QImage last_;
+    const Scale scale_;
+};
+
+TEST_F(ScaledDisplay, ShowsEverythingWholeAndDrawsInRealPixels) {
+    // No window manager, so no frame: the window is its client area.
+    EXPECT_EQ(window_->Geometry().size(), QSize(scale_.Edge(FigurasWindow::kOuterSize.width()),
+                                                scale_.Edge(FigurasWindow::kOuterSize.height())));
+
+    // "Retângulo", the third of four items spread below the group's caption.
+    const QRect group = scale_.Of(FigurasWindow::kRadioGroup);
+    const int caption = scale_.Edge(16);
+    ClickAt({group.left() + scale_.Edge(14),
+             group.top() + caption + (group.height() - caption) * 5 / 8, 1, 1});
+    const QRect panel = FigurasWindow::kEntryPanel;
+    const QRect topo = scale_.Of(panel, {78, 13, 98, 21});
+    ASSERT_TRUE(WaitFor([&](const QImage& shot) {
+        return shot.pixel(window_->OnScreen(topo.center())) != Face()
+                   ? testing::AssertionSuccess()
+                   : testing::AssertionFailure() << "the entry panel did not show";
+    }));
+    const QImage shot = last_;
+
+    // Nothing reaches the right and bottom edges, where scroll bars would be.
+    const QRect client(QPoint(0, 0), window_->Geometry().size());
+    const int strip = 24;
+    EXPECT_TRUE(
+        Uniform(shot, window_->OnScreen(client.adjusted(client.width() - strip, 0, 0, 0)), Face()))
+        << "right edge";
+    EXPECT_TRUE(
+        Uniform(shot, window_->OnScreen(client.adjusted(0, client.height() - strip, 0, 0)), Face()))
+        << "bottom edge";
+
+    // Each caption stands whole inside its control: the labels' flush right
+    // in their boxes, the buttons' inside their bevels.
+    const struct {
+        const char* text;
+        QRect area;
+        bool label;
+    } captions[] = {
+        {"Topo:", scale_.Of(panel, {24, 16, 48, 13}), true},
+        {"Esquerda:", scale_.Of(panel, {24, 46, 48, 13}), true},
+        {"Largura:", scale_.Of(panel, {24, 76, 48, 13}), true},
+        {"Altura:", scale_.Of(panel, {24, 106, 48, 13}), true},
+        {"Colorir", scale_.Of(FigurasWindow::kColorir).adjusted(3, 3, -3, -3), false},
+        {"Desenhar", scale_.Of(FigurasWindow::kDesenhar).adjusted(3, 3, -3, -3), false},
+    };
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(10 * kDpi / 96);
+    for (const auto& caption : captions) {
+        const QRect area = window_->OnScreen(caption.area);
+        const auto [first, last] = InkColumns(shot, area);
+        const int drawn = QFontMetrics(font).boundingRect(QLatin1String(caption.text)).width();
+        EXPECT_GT(first, area.left()) << caption.text << " touches its left edge";
+        EXPECT_GE(last - first + 1, drawn - 2) << caption.text << " is cut";
+        if (caption.label) {
+            EXPECT_GE(last, area.right() - 2) << caption.text << " is not flush right";
+        }
+    }
+
+    // The typical drawing, one pixel to a pixel.
+    const QRect boxes[] = {topo, scale_.Of(panel, {78, 43, 98, 21}),
+                           scale_.Of(panel, {78, 73, 98, 21}), scale_.Of(panel, {78, 103, 98, 21})};
+    const char* texts[] = {"10", "20", "30", "40"};
+    for (int i = 0; i < 4; ++i) {
+        ClickAt(boxes[i]);
+        display_.Key(QStringLiteral("ctrl+a"));
+        display_.Type(QLatin1String(texts[i]));
+    }
+    ClickAt(scale_.Of(FigurasWindow::kDesenhar));
+    const QRect picture = scale_.Of(FigurasWindow::kPicturePanel).adjusted(1, 1, -1, -1);
+    const ExpectedPicture expected = ExpectedPicture(picture.width(), picture.height())
+                                         .Rectangle(20, 10, 50, 50, clBlack, clBlack);
+    EXPECT_TRUE(WaitFor(
+        [&](const QImage& seen) { return Matches(*window_->Picture(seen, picture), expected); }));
+}
+
+} // namespace
