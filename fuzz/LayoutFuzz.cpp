@@ -3,9 +3,10 @@
 // and the same error comes from the text cut after that line, so the line
 // really is where reading stopped. An accepted tree keeps the rules of a
 // layout (lines in file order, unique names), reads the same every time, and
-// written back out with LayoutValue::Text() reads as the same tree.
+// written back out with LayoutText() reads as the same tree.
 
 #include "platform/forms/LayoutParser.h"
+#include "support/LayoutText.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -55,7 +56,9 @@ std::variant<LayoutObject, Rejection> Parse(std::string_view text) {
     try {
         return ParseLayout(text, kFile);
     } catch (const ELayoutError& error) {
-        return Rejection{error.FileName(), error.Line(), error.What(), error.Message()};
+        LayoutErrorParts parts = SplitLayoutError(error, kFile);
+        return Rejection{std::move(parts.fileName), parts.line, std::move(parts.what),
+                         error.Message()};
     } catch (...) {
         // Any other exception is a broken promise.
         Check(false);
@@ -149,7 +152,7 @@ bool Same(const LayoutObject& a, const LayoutObject& b, bool withLines) {
 void Write(const LayoutObject& object, std::string& out) {
     out += object.className + " " + object.name + " {\n";
     for (const LayoutProperty& property : object.properties) {
-        out += property.name + " = " + property.value.Text() + "\n";
+        out += property.name + " = " + LayoutText(property.value) + "\n";
     }
     for (const LayoutObject& child : object.children) {
         Write(child, out);

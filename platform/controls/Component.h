@@ -15,19 +15,12 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    TComponent* Owner() const { return owner_; }
 
     // Set while a stored layout is being read into the component, when
     // properties are only restored, not changed by the user.
     bool Loading() const { return loading_; }
     void SetLoading(bool loading) { loading_ = loading; }
 
-    template <typename T> T* CreateComponent() {
-        auto component = std::make_unique<T>();
-        T* made = component.get();
-        InsertComponent(std::move(component));
-        return made;
-    }
     void InsertComponent(std::unique_ptr<TComponent> component);
 
     const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
@@ -39,7 +32,6 @@ protected:
 
 private:
     std::string name_;
-    TComponent* owner_ = nullptr;
     bool loading_ = false;
     std::vector<std::unique_ptr<TComponent>> components_;
 };

@@ -1,5 +1,9 @@
 #include "platform/controls/Events.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 TEventDispatcher* installed = nullptr;
@@ -10,13 +14,13 @@ void RaiseEvent(const TNotifyEvent& handler, TObject* sender) {
     if (!handler) {
         return;
     }
-    if (installed != nullptr) {
-        installed->Dispatch(handler, sender);
-    } else {
-        handler(sender);
+    if (installed == nullptr) {
+        std::fputs("An event was raised with no event dispatcher installed.\n", stderr);
+        std::abort();
     }
+    installed->Dispatch(handler, sender);
 }
 
-void SetEventDispatcher(TEventDispatcher* dispatcher) {
-    installed = dispatcher;
+TEventDispatcher* SetEventDispatcher(TEventDispatcher* dispatcher) {
+    return std::exchange(installed, dispatcher);
 }

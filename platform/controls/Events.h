@@ -15,7 +15,10 @@ public:
     virtual void Dispatch(const TNotifyEvent& handler, TObject* sender) = 0;
 };
 
-// The single place every control raises its events through. Without an
-// installed dispatcher the handler runs directly and its errors pass on.
+// The single place every control raises its events through. With no
+// dispatcher installed a handler's error would cross Qt's event loop, so
+// raising an event then ends the program with a message instead.
 void RaiseEvent(const TNotifyEvent& handler, TObject* sender);
-void SetEventDispatcher(TEventDispatcher* dispatcher);
+
+// Installs the dispatcher (nullptr for none) and gives back the one it replaces.
+TEventDispatcher* SetEventDispatcher(TEventDispatcher* dispatcher);

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 TWinControl::~TWinControl() {
-    // Children may outlive this part of the object while its owner tears down.
+    // A child's widget is its control's alone: taken out of this widget before
+    // it goes, it is not deleted a second time by Qt, whatever the order in
+    // which the controls are destroyed.
     for (TControl* control : controls_) {
+        control->widget_->setParent(nullptr);
         control->parent_ = nullptr;
     }
 }

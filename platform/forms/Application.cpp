@@ -60,13 +60,13 @@ TApplication::TApplication(const char* programPath) {
     QApplication::setWindowIcon(MainIcon());
     title_ = TitleFromProgramPath(QCoreApplication::applicationFilePath().toStdString());
     Application = this;
-    SetEventDispatcher(this);
+    previousDispatcher_ = SetEventDispatcher(this);
 }
 
 TApplication::~TApplication() {
     // The forms' widgets must go while the toolkit is still there.
     DestroyComponents();
-    SetEventDispatcher(nullptr);
+    SetEventDispatcher(previousDispatcher_);
     Application = nullptr;
 }
 

@@ -61,6 +61,7 @@ private:
     std::string title_;
     TForm* mainForm_ = nullptr;
     int exitCode_ = 0;
+    TEventDispatcher* previousDispatcher_ = nullptr;
 };
 
 // The title a program file's name gives: no folder, nothing from the first

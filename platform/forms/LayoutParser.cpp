@@ -438,60 +438,10 @@ private:
     std::optional<LayoutObject> top_;
 };
 
-std::string Quoted(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            quoted += "\\\"";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\t':
-            quoted += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned char>(c));
-                quoted += buffer;
-            } else {
-                quoted += c;
-            }
-        }
-    }
-    return quoted + '"';
-}
-
 } // namespace
 
-ELayoutError::ELayoutError(std::string fileName, int line, std::string what)
-    : Exception(fileName + ":" + std::to_string(line) + ": " + what),
-      fileName_(std::move(fileName)), line_(line), what_(std::move(what)) {}
-
-std::string LayoutValue::Text() const {
-    switch (Kind()) {
-    case LayoutValueKind::Integer:
-        return std::to_string(*Integer());
-    case LayoutValueKind::String:
-        return Quoted(*String());
-    case LayoutValueKind::Boolean:
-        return *Boolean() ? "true" : "false";
-    case LayoutValueKind::Identifier:
-        return *Identifier();
-    case LayoutValueKind::StringList:
-        break;
-    }
-    std::string text = "[";
-    for (const std::string& item : *StringList()) {
-        text += (text.size() > 1 ? ", " : "") + Quoted(item);
-    }
-    return text + "]";
-}
+ELayoutError::ELayoutError(const std::string& fileName, int line, const std::string& what)
+    : Exception(fileName + ":" + std::to_string(line) + ": " + what) {}
 
 std::string_view LayoutValueKindName(LayoutValueKind kind) {
     switch (kind) {

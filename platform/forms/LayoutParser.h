@@ -55,9 +55,6 @@ struct LayoutValue {
         return std::get_if<std::vector<std::string>>(&data);
     }
 
-    // The value as it would be written in a layout, for messages.
-    std::string Text() const;
-
     bool operator==(const LayoutValue&) const = default;
 };
 
@@ -80,16 +77,7 @@ struct LayoutObject {
 // A malformed layout. The message is "<file>:<line>: <what>".
 class ELayoutError : public Exception {
 public:
-    ELayoutError(std::string fileName, int line, std::string what);
-
-    const std::string& FileName() const { return fileName_; }
-    int Line() const { return line_; }
-    const std::string& What() const { return what_; }
-
-private:
-    std::string fileName_;
-    int line_;
-    std::string what_;
+    ELayoutError(const std::string& fileName, int line, const std::string& what);
 };
 
 // Objects nest at most this deep, the top-level object being level 1.

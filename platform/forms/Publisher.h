@@ -12,7 +12,7 @@
 // fields that refer to its controls and the handlers its events may call.
 class TPublisher {
 public:
-    struct Field {
+    struct FieldBinding {
         std::string_view className; // of the components the field can refer to
         std::function<void(TComponent*)> bind;
     };
@@ -37,13 +37,13 @@ public:
     std::string_view ClassName() const { return className_; }
     std::string_view LayoutFile() const { return layoutFile_; }
     std::string_view LayoutText() const { return layoutText_; }
-    const std::map<std::string, struct Field>& Fields() const { return fields_; }
+    const std::map<std::string, FieldBinding>& Fields() const { return fields_; }
     const std::map<std::string, TNotifyEvent>& Handlers() const { return handlers_; }
 
 private:
     std::string_view className_;
     std::string_view layoutFile_;
     std::string_view layoutText_;
-    std::map<std::string, struct Field> fields_;
+    std::map<std::string, FieldBinding> fields_;
     std::map<std::string, TNotifyEvent> handlers_;
 };

@@ -1,3 +1,5 @@
+#include "support/DirectDispatcher.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,5 +11,6 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    const DirectDispatcher dispatcher;
     return RUN_ALL_TESTS();
 }

@@ -45,6 +45,22 @@ TEST(Control, KeepsItsVisibilityWhenPutInAParent) {
     EXPECT_EQ(panel.Controls().size(), 2u);
 }
 
+TEST(Control, OutlivesTheParentItSatIn) {
+    // Made before its parent, the child is destroyed after it.
+    TBitBtn button;
+    {
+        TPanel panel;
+        button.SetParent(&panel);
+        panel.Widget()->show();
+        ASSERT_EQ(button.Widget()->parent(), panel.Widget());
+    }
+    EXPECT_EQ(button.Parent(), nullptr);
+    EXPECT_EQ(button.Widget()->parent(), nullptr);
+    EXPECT_FALSE(button.Widget()->isVisible());
+    button.SetCaption("&Colorir");
+    EXPECT_EQ(button.Caption(), "&Colorir");
+}
+
 TEST(BitBtn, RaisesItsClickWhenPressed) {
     TBitBtn button;
     button.SetCaption("&Desenhar");

@@ -1,4 +1,5 @@
 #include "platform/forms/LayoutParser.h"
+#include "support/LayoutText.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ void Dump(const LayoutObject& object, int indent, std::string& out) {
     const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
     out += pad + object.className + " " + object.name + " @" + std::to_string(object.line) + "\n";
     for (const LayoutProperty& property : object.properties) {
-        out += pad + "  " + property.name + " = " + property.value.Text() + " (" +
+        out += pad + "  " + property.name + " = " + LayoutText(property.value) + " (" +
                std::string(LayoutValueKindName(property.value.Kind())) + ") @" +
                std::to_string(property.line) + "\n";
     }
@@ -56,7 +57,7 @@ std::string Dump(const LayoutObject& object) {
     return out;
 }
 
-// Field by field, values by their variant, so the check does not rest on Text().
+// Field by field, values by their variant, so the check does not rest on LayoutText().
 bool Same(const LayoutObject& a, const LayoutObject& b) {
     if (a.className != b.className || a.name != b.name || a.line != b.line ||
         a.properties.size() != b.properties.size() || a.children.size() != b.children.size()) {
@@ -213,9 +214,10 @@ TEST_P(LayoutParserRejects, NamingFileAndLine) {
     } catch (const ELayoutError& e) {
         EXPECT_EQ(e.Message(),
                   std::string(kFile) + ":" + std::to_string(c.line) + ": " + c.message);
-        EXPECT_EQ(e.FileName(), kFile);
-        EXPECT_EQ(e.Line(), c.line);
-        EXPECT_EQ(e.What(), c.message);
+        const LayoutErrorParts parts = SplitLayoutError(e, kFile);
+        EXPECT_EQ(parts.fileName, kFile);
+        EXPECT_EQ(parts.line, c.line);
+        EXPECT_EQ(parts.what, c.message);
     }
 }
 
@@ -395,7 +397,7 @@ TEST(LayoutParser, QuotesALongNumberWhole) {
         ParseLayout(InForm("Left = " + digits), kFile);
         FAIL() << "accepted";
     } catch (const ELayoutError& e) {
-        EXPECT_EQ(e.What(), "integer out of range: " + digits);
+        EXPECT_EQ(SplitLayoutError(e, kFile).what, "integer out of range: " + digits);
     }
 }
 
@@ -443,10 +445,9 @@ bool ExpectTreeOrError(const std::string& text) {
         EXPECT_TRUE(LinesWithin(tree, LineCount(text))) << Dump(tree);
         return true;
     } catch (const ELayoutError& e) {
-        EXPECT_GE(e.Line(), 1);
-        EXPECT_LE(e.Line(), LineCount(text)) << e.Message();
-        EXPECT_EQ(e.Message(),
-                  std::string(kFile) + ":" + std::to_string(e.Line()) + ": " + e.What());
+        const LayoutErrorParts parts = SplitLayoutError(e, kFile);
+        EXPECT_GE(parts.line, 1) << e.Message();
+        EXPECT_LE(parts.line, LineCount(text)) << e.Message();
     }
     return false;
 }
@@ -512,12 +513,13 @@ TEST(LayoutValue, TellsItsKindAndOnlyThat) {
 }
 
 TEST(LayoutValue, WritesItselfAsInALayout) {
-    EXPECT_EQ(Int(-10).Text(), "-10");
-    EXPECT_EQ(Str("a\"b\\c\nd\te\x01 \xC3\xA2").Text(), "\"a\\\"b\\\\c\\nd\\te\\u0001 \xC3\xA2\"");
-    EXPECT_EQ(Bool(true).Text(), "true");
-    EXPECT_EQ(Id("clWindowText").Text(), "clWindowText");
-    EXPECT_EQ(List({}).Text(), "[]");
-    EXPECT_EQ(List({"a", "b"}).Text(), "[\"a\", \"b\"]");
+    EXPECT_EQ(LayoutText(Int(-10)), "-10");
+    EXPECT_EQ(LayoutText(Str("a\"b\\c\nd\te\x01 \xC3\xA2")),
+              "\"a\\\"b\\\\c\\nd\\te\\u0001 \xC3\xA2\"");
+    EXPECT_EQ(LayoutText(Bool(true)), "true");
+    EXPECT_EQ(LayoutText(Id("clWindowText")), "clWindowText");
+    EXPECT_EQ(LayoutText(List({})), "[]");
+    EXPECT_EQ(LayoutText(List({"a", "b"})), "[\"a\", \"b\"]");
     EXPECT_EQ(LayoutValueKindName(LayoutValueKind::StringList), "a list of strings");
     EXPECT_EQ(LayoutValueKindName(LayoutValueKind::Boolean), "true or false");
 }
