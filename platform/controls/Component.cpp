@@ -11,5 +11,6 @@ void TComponent::DestroyComponents() {
 }
 
 void TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
+    component->owner_ = this;
     components_.push_back(std::move(component));
 }

@@ -15,6 +15,7 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    TComponent* Owner() const { return owner_; }
 
     // Set while a stored layout is being read into the component, when
     // properties are only restored, not changed by the user.
@@ -32,6 +33,7 @@ protected:
 
 private:
     std::string name_;
+    TComponent* owner_ = nullptr;
     bool loading_ = false;
     std::vector<std::unique_ptr<TComponent>> components_;
 };
