@@ -8,7 +8,8 @@
 #include <string_view>
 
 // Shows a picture. It has none until its canvas is first asked for; then it
-// makes a white bitmap as large as the control is at that moment.
+// makes a white bitmap as large as the control is at that moment. Screen
+// readers hear it as "Picture", described by what has been drawn on it.
 class TImage : public TControl {
 public:
     static constexpr std::string_view kClassName = "TImage";
@@ -20,5 +21,8 @@ public:
     const TBitmap* Picture() const { return picture_.get(); }
 
 private:
+    void RectangleDrawn(int left, int top, int right, int bottom);
+
     std::unique_ptr<TBitmap> picture_;
+    long long rectangles_ = 0;
 };

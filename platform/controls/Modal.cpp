@@ -1,10 +1,38 @@
 #include "platform/controls/Modal.h"
 
+#include "platform/controls/Accessible.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 
+namespace {
+
+// Qt's view of a dialog never says that it is modal; a screen reader needs
+// to know that the rest of the program waits for it.
+class AccessibleDialog : public QAccessibleWidget {
+public:
+    explicit AccessibleDialog(QDialog* dialog)
+        : QAccessibleWidget(dialog, qobject_cast<QMessageBox*>(dialog) != nullptr
+                                        ? QAccessible::AlertMessage
+                                        : QAccessible::Dialog) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
+};
+
+} // namespace
+
+void ReportModalDialogs() {
+    UseAccessibleInterface<QDialog, AccessibleDialog>();
+}
+
 int ExecModal(QDialog& dialog, const std::function<void()>& shown) {
+    ReportModalDialogs();
     const QPointer<QWidget> previous = QApplication::activeWindow();
     if (shown) {
         // Queued, so it runs once exec() has shown the dialog and turns its loop.

@@ -9,3 +9,7 @@ class QDialog;
 // manager nobody else would. `shown`, if given, runs once the dialog is up,
 // inside its modal loop. Returns the dialog's result.
 int ExecModal(QDialog& dialog, const std::function<void()>& shown = {});
+
+// Makes dialogs tell screen readers while they run modally. Dialogs made
+// before the first call keep Qt's view of them, which never says so.
+void ReportModalDialogs();

@@ -10,6 +10,18 @@ namespace {
 
 constexpr int kSideMargin = 4;
 
+// The caption as it is read out: without the "&" that marks its accelerator
+// ("&&" stands for one "&") and without the spaces that keep it off the frame.
+QString SpokenCaption(const std::string& caption) {
+    QString text = QString::fromStdString(caption);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            text.remove(i, 1);
+        }
+    }
+    return text.trimmed();
+}
+
 // An etched frame with the caption set into its top edge. Drawn here rather
 // than by the style: Fusion reads its group box frame from an image, and
 // finding a reader for it loads every image plugin at start-up.
@@ -63,6 +75,7 @@ std::string TRadioGroup::Caption() const {
 
 void TRadioGroup::SetCaption(const std::string& caption) {
     Box().setTitle(QString::fromStdString(caption));
+    Box().setAccessibleName(SpokenCaption(caption));
     ArrangeButtons();
 }
 

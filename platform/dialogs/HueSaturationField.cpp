@@ -1,5 +1,6 @@
 #include "platform/dialogs/HueSaturationField.h"
 
+#include "platform/controls/Accessible.h"
 #include "platform/dialogs/FocusFrame.h"
 
 #include "platform/dialogs/Hls.h"
@@ -22,8 +23,14 @@ int Scale(int value, int from, int to) {
 } // namespace
 
 HueSaturationField::HueSaturationField(QWidget* parent) : QWidget(parent) {
+    // A picture to Qt's screen readers, whose name tells where the cross stands.
+    UseAccessibleInterface<HueSaturationField, AccessibleWithRole<QAccessible::Graphic>>();
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Hue and saturation"));
+    UpdateAccessibleName();
+}
+
+void HueSaturationField::UpdateAccessibleName() {
+    setAccessibleName(QStringLiteral("Hue %1, saturation %2").arg(hue_).arg(saturation_));
 }
 
 void HueSaturationField::SetHueSaturation(int hue, int saturation) {
@@ -34,6 +41,7 @@ void HueSaturationField::SetHueSaturation(int hue, int saturation) {
     }
     hue_ = hue;
     saturation_ = saturation;
+    UpdateAccessibleName();
     update();
 }
 

@@ -33,6 +33,7 @@ private:
     QRect Spectrum() const;
     void Move(int hue, int saturation);
     void MoveTo(QPoint at);
+    void UpdateAccessibleName();
 
     int hue_ = 0;
     int saturation_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/dialogs/LuminanceBar.h"
 
+#include "platform/controls/Accessible.h"
 #include "platform/dialogs/FocusFrame.h"
 
 #include <QKeyEvent>
@@ -8,7 +9,34 @@
 
 #include <algorithm>
 
+namespace {
+
+class AccessibleLuminanceBar : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleLuminanceBar(LuminanceBar* bar)
+        : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return Bar().Luminance(); }
+    void setCurrentValue(const QVariant& value) override { Bar().Move(value.toInt()); }
+    QVariant maximumValue() const override { return kHlsMax; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    LuminanceBar& Bar() const { return static_cast<LuminanceBar&>(*widget()); }
+};
+
+} // namespace
+
 LuminanceBar::LuminanceBar(QWidget* parent) : QWidget(parent) {
+    UseAccessibleInterface<LuminanceBar, AccessibleLuminanceBar>();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Luminance"));
 }
@@ -18,8 +46,12 @@ void LuminanceBar::SetHls(Hls hls) {
     if (hls == hls_) {
         return;
     }
+    const bool moved = hls.luminance != hls_.luminance;
     hls_ = hls;
     update();
+    if (moved) {
+        TellScreenReaders();
+    }
 }
 
 QSize LuminanceBar::sizeHint() const {
@@ -75,7 +107,13 @@ void LuminanceBar::Move(int luminance) {
     }
     hls_.luminance = luminance;
     update();
+    TellScreenReaders();
     emit Changed(luminance);
+}
+
+void LuminanceBar::TellScreenReaders() {
+    QAccessibleValueChangeEvent event(this, hls_.luminance);
+    QAccessible::updateAccessibility(&event);
 }
 
 void LuminanceBar::mousePressEvent(QMouseEvent* event) {

@@ -6,7 +6,8 @@
 
 // The bar beside the rainbow: the current hue and saturation from white at
 // the top to black at the bottom, with an arrow at the current luminance.
-// A click, a drag or the Up and Down keys move the arrow.
+// A click, a drag or the Up and Down keys move the arrow. Screen readers
+// hear it as a slider and can move it too.
 class LuminanceBar : public QWidget {
     Q_OBJECT
 
@@ -16,6 +17,8 @@ public:
     int Luminance() const { return hls_.luminance; }
     // Does not raise Changed.
     void SetHls(Hls hls);
+    // Moves the arrow as the user does, raising Changed.
+    void Move(int luminance);
 
     QSize sizeHint() const override;
 
@@ -32,7 +35,7 @@ private:
     QRect Bar() const;
     int YOf(int luminance) const;
     int LuminanceAt(int y) const;
-    void Move(int luminance);
+    void TellScreenReaders();
 
     Hls hls_;
 };

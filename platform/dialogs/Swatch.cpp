@@ -1,12 +1,60 @@
 #include "platform/dialogs/Swatch.h"
 
+#include "platform/controls/Accessible.h"
 #include "platform/dialogs/FocusFrame.h"
 
 #include <QPainter>
 
+namespace {
+
+class AccessibleSwatch : public QAccessibleWidget {
+public:
+    explicit AccessibleSwatch(Swatch* swatch) : QAccessibleWidget(swatch) {}
+
+    QAccessible::Role role() const override {
+        return Choosable() ? QAccessible::ListItem : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = Choosable();
+        state.selected = Choosable() && Button().isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Choosable()) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Choosable()) {
+            Button().click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    Swatch& Button() const { return static_cast<Swatch&>(*widget()); }
+    bool Choosable() const { return Button().isCheckable() && Button().isEnabled(); }
+};
+
+} // namespace
+
 Swatch::Swatch(QWidget* parent) : QAbstractButton(parent) {
+    UseAccessibleInterface<Swatch, AccessibleSwatch>();
     setCheckable(true);
     setAccessibleName(Describe(color_));
+    connect(this, &QAbstractButton::toggled, this, [this] {
+        QAccessible::State selected;
+        selected.selected = true;
+        QAccessibleStateChangeEvent event(this, selected);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void Swatch::SetColor(TColor color) {
@@ -25,10 +73,9 @@ QSize Swatch::sizeHint() const {
 }
 
 QString Swatch::Describe(TColor color) {
-    return QStringLiteral("Red %1, green %2, blue %3")
-        .arg(GetRValue(color))
-        .arg(GetGValue(color))
-        .arg(GetBValue(color));
+    QString name = QString::fromStdString(ColorName(color));
+    name[0] = name[0].toUpper();
+    return name;
 }
 
 void Swatch::paintEvent(QPaintEvent*) {

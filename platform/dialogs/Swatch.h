@@ -4,8 +4,9 @@
 
 #include <QAbstractButton>
 
-// One colour to pick. It is a checkable button, so screen readers hear it as
-// one and read its colour from the accessible name.
+// One colour to pick: a checkable button that screen readers hear as an item
+// of its grid, named by its colour and selected while chosen. One that
+// cannot be chosen only shows a colour and is heard as a picture of it.
 class Swatch : public QAbstractButton {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "platform/dialogs/SwatchGrid.h"
 
+#include "platform/controls/Accessible.h"
 #include "platform/dialogs/Swatch.h"
 
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 SwatchGrid::SwatchGrid(int columns, std::span<const TColor> colors, const QString& role,
                        QWidget* parent)
     : QWidget(parent), columns_(columns) {
+    UseAccessibleInterface<SwatchGrid, AccessibleWithRole<QAccessible::List>>();
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/controls/Accessible.h"
 #include "platform/controls/BitBtn.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
@@ -79,6 +80,8 @@ bool CanTakeFocus(const QWidget* widget) {
 class TForm::Window : public QScrollArea {
 public:
     explicit Window(TForm& form) : form_(form) {
+        // A scroll area is a mere part of a window to Qt; this one is the window.
+        UseAccessibleInterface<Window, AccessibleWithRole<QAccessible::Window>>();
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);

@@ -46,5 +46,9 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
             }
         }
     }
+    if (OnRectangle) {
+        OnRectangle(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                    static_cast<int>(bottom));
+    }
     bitmap_.Changed();
 }

@@ -3,6 +3,8 @@
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Pen.h"
 
+#include <functional>
+
 class TBitmap;
 
 // Draws on the bitmap that owns it.
@@ -19,6 +21,10 @@ public:
     // ring of pixels in the pen colour, the inside filled with the brush.
     // Corners may come in either order; what falls off the bitmap is clipped.
     void Rectangle(int x1, int y1, int x2, int y2);
+
+    // Told after each rectangle its corners in order, right and bottom
+    // exclusive, so that whoever shows the picture can say what it holds.
+    std::function<void(int left, int top, int right, int bottom)> OnRectangle;
 
 private:
     TBitmap& bitmap_;

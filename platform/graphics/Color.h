@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // An RGB colour laid out as 0x00BBGGRR: red in the lowest byte.
 using TColor = std::uint32_t;
@@ -23,3 +24,6 @@ constexpr std::uint8_t GetBValue(TColor c) {
 constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return TColor{r} | (TColor{g} << 8) | (TColor{b} << 16);
 }
+
+// "red 255, green 0, blue 0": how a colour is read out to someone who cannot see it.
+std::string ColorName(TColor c);
