@@ -27,12 +27,10 @@ public:
 
 } // namespace
 
-void ReportModalDialogs() {
-    UseAccessibleInterface<QDialog, AccessibleDialog>();
-}
-
 int ExecModal(QDialog& dialog, const std::function<void()>& shown) {
-    ReportModalDialogs();
+    // Nothing asks for a dialog's interface before it shows, so this comes
+    // in time even for the first dialog.
+    UseAccessibleInterface<QDialog, AccessibleDialog>();
     const QPointer<QWidget> previous = QApplication::activeWindow();
     if (shown) {
         // Queued, so it runs once exec() has shown the dialog and turns its loop.

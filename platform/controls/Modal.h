@@ -7,9 +7,6 @@ class QDialog;
 // Runs a dialog modally and gives the window that was active before it the
 // keyboard back afterwards, with the focus where it was; without a window
 // manager nobody else would. `shown`, if given, runs once the dialog is up,
-// inside its modal loop. Returns the dialog's result.
+// inside its modal loop. Returns the dialog's result. Screen readers hear
+// the dialog as modal while it runs.
 int ExecModal(QDialog& dialog, const std::function<void()>& shown = {});
-
-// Makes dialogs tell screen readers while they run modally. Dialogs made
-// before the first call keep Qt's view of them, which never says so.
-void ReportModalDialogs();

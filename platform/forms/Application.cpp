@@ -58,7 +58,6 @@ TApplication::TApplication(const char* programPath) {
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());
-    ReportModalDialogs();
     title_ = TitleFromProgramPath(QCoreApplication::applicationFilePath().toStdString());
     Application = this;
     previousDispatcher_ = SetEventDispatcher(this);

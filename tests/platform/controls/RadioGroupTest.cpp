@@ -4,8 +4,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -78,10 +81,50 @@ TEST_F(RadioGroup, SettingTheIndexInCodeRaisesNothing) {
     EXPECT_TRUE(clicks.empty());
 }
 
-TEST_F(RadioGroup, IsNamedByItsCaption) {
+struct Spoken {
+    const char* what;
+    std::string caption;
+    QString name;
+};
+
+class RadioGroupName : public testing::TestWithParam<Spoken> {};
+
+TEST_P(RadioGroupName, IsTheCaptionAsItReads) {
+    TRadioGroup group;
+    group.SetCaption(GetParam().caption);
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(group.Widget());
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text(QAccessible::Name).trimmed(), "Figura");
+    EXPECT_EQ(box->text(QAccessible::Name), GetParam().name);
+    EXPECT_EQ(box->role(), QAccessible::Grouping);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RadioGroupName,
+                         testing::Values(Spoken{"spaced", " Figura ", "Figura"},
+                                         Spoken{"accelerator", "&Tipo", "Tipo"},
+                                         Spoken{"ampersand", " A && B ", "A & B"},
+                                         Spoken{"empty", "", ""}),
+                         CaseName());
+
+QAccessibleActionInterface* Actions(QWidget* widget) {
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
+    return heard != nullptr ? heard->actionInterface() : nullptr;
+}
+
+// Before the first choice no item is a Tab stop; a screen reader still
+// chooses one through its action, as a click would.
+TEST_F(RadioGroup, AnItemsActionChoosesIt) {
+    for (int item : {0, 3}) {
+        QAccessibleActionInterface* actions = Actions(group.Button(item));
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(group.ItemIndex(), item);
+    }
+    // The chosen item's action keeps it chosen and raises nothing.
+    Actions(group.Button(3))->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(group.ItemIndex(), 3);
+    EXPECT_TRUE(group.Button(3)->isChecked());
+    EXPECT_EQ(clicks, (std::vector<int>{0, 3}));
 }
 
 } // namespace

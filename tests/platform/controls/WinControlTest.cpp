@@ -2,6 +2,7 @@
 #include "platform/controls/Image.h"
 #include "platform/controls/Panel.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,13 @@ TEST(Panel, AnAlignedChildFillsItInsideTheBevel) {
 
     panel.SetBounds(0, 0, 100, 50);
     EXPECT_EQ(image.Widget()->geometry(), QRect(1, 1, 98, 48));
+}
+
+TEST(Panel, IsHeardAsAPanelNotAWindowFrame) {
+    TPanel panel;
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(panel.Widget());
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->role(), QAccessible::Pane);
 }
 
 TEST(Panel, DrawsARaisedOnePixelBevel) {

@@ -3,6 +3,7 @@
 #include "platform/dialogs/Swatch.h"
 #include "platform/dialogs/SwatchGrid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -185,6 +186,10 @@ TEST(ColorDialog, IsModalToTheWholeApplicationOverTheActiveWindow) {
         EXPECT_EQ(QApplication::activeModalWidget(), &c);
         EXPECT_EQ(c.windowModality(), Qt::ApplicationModal);
         EXPECT_EQ(c.parentWidget(), &window);
+        // Screen readers hear so too.
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&c);
+        ASSERT_NE(heard, nullptr);
+        EXPECT_TRUE(heard->state().modal);
         c.Accept();
     };
     EXPECT_TRUE(dialog.Execute());

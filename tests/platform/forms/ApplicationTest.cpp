@@ -3,6 +3,7 @@
 
 #include "tests/platform/forms/TestForm.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,15 +22,22 @@ struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     bool modal = false;
+    bool heardAsModalAlert = false;
 };
+
+bool HeardAsModalAlert(QMessageBox& box) {
+    const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&box);
+    return heard != nullptr && heard->role() == QAccessible::AlertMessage && heard->state().modal &&
+           heard->text(QAccessible::Name) == box.windowTitle();
+}
 
 class ApplicationErrors : public testing::Test {
 protected:
     ApplicationErrors() {
         application.CreateForm(form);
         application.OnErrorBox = [this](QMessageBox& box) {
-            boxes.push_back(
-                {box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.isModal()});
+            boxes.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+                             box.isModal(), HeardAsModalAlert(box)});
             box.button(QMessageBox::Ok)->click();
         };
         form->Show();
@@ -55,6 +63,7 @@ TEST_F(ApplicationErrors, AnErrorLeavingAHandlerIsShownInTheErrorBox) {
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
     EXPECT_TRUE(boxes[0].modal);
+    EXPECT_TRUE(boxes[0].heardAsModalAlert);
     EXPECT_FALSE(rest);
 }
 

@@ -1,0 +1,107 @@
+// What a screen reader hears of the main window and what it can do there,
+// through Qt's accessibility interfaces.
+
+#include "tests/ui/MainWindow.h"
+
+#include <QAccessible>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+QAccessibleInterface* Heard(QWidget* widget) {
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
+    EXPECT_NE(heard, nullptr);
+    return heard;
+}
+
+struct HeardControl {
+    const char* what;
+    std::function<QWidget*(const TForm1&)> widget;
+    QAccessible::Role role;
+    QString name;
+};
+
+class Accessibility : public MainWindow {};
+
+TEST_F(Accessibility, EveryControlHasItsRoleAndName) {
+    const auto item = [](int index) {
+        return [index](const TForm1& f) { return f.rgTiposFiguras->Button(index); };
+    };
+    const HeardControl controls[] = {
+        {"window", [](const TForm1& f) { return f.Widget(); }, QAccessible::Window, "Form1"},
+        {"rgTiposFiguras", [](const TForm1& f) { return f.rgTiposFiguras->Widget(); },
+         QAccessible::Grouping, "Figura"},
+        {"Circulo", item(0), QAccessible::RadioButton, "Circulo"},
+        {"Quadrado", item(1), QAccessible::RadioButton, "Quadrado"},
+        {"Retangulo", item(2), QAccessible::RadioButton, QString::fromUtf8("Ret\xC3\xA2ngulo")},
+        {"Triangulo", item(3), QAccessible::RadioButton, QString::fromUtf8("Tri\xC3\xA2ngulo")},
+        {"btDesenhar", [](const TForm1& f) { return f.btDesenhar->Widget(); }, QAccessible::Button,
+         "Desenhar"},
+        {"btColorir", [](const TForm1& f) { return f.btColorir->Widget(); }, QAccessible::Button,
+         "Colorir"},
+        {"pnFigura", [](const TForm1& f) { return f.pnFigura->Widget(); }, QAccessible::Pane, ""},
+        {"lbTopo", [](const TForm1& f) { return f.lbTopo->Widget(); }, QAccessible::StaticText,
+         "Topo:"},
+        {"edTopo", [](const TForm1& f) { return f.edTopo->Widget(); }, QAccessible::EditableText,
+         "Topo:"},
+        {"edAltura", [](const TForm1& f) { return f.edAltura->Widget(); },
+         QAccessible::EditableText, "Altura:"},
+        {"pnImagem", [](const TForm1& f) { return f.pnImagem->Widget(); }, QAccessible::Pane, ""},
+        {"Imagem", [](const TForm1& f) { return f.Imagem->Widget(); }, QAccessible::Graphic,
+         "Picture"},
+    };
+    for (const HeardControl& control : controls) {
+        QAccessibleInterface* heard = Heard(control.widget(*form));
+        ASSERT_NE(heard, nullptr) << control.what;
+        EXPECT_EQ(heard->role(), control.role) << control.what;
+        EXPECT_EQ(heard->text(QAccessible::Name), control.name) << control.what;
+    }
+}
+
+// Before the first choice Tab does not reach the radio group; a screen
+// reader user chooses through the item's action instead.
+TEST_F(Accessibility, TheRadioItemsActionChoosesTheKind) {
+    QAccessibleActionInterface* actions =
+        Heard(form->rgTiposFiguras->Button(kCirculo))->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), kCirculo);
+    EXPECT_TRUE(form->pnFigura->Widget()->isVisible());
+    EXPECT_EQ(form->lbLargura->Caption(), "&Raio:");
+
+    Heard(form->rgTiposFiguras->Button(kRetangulo))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), kRetangulo);
+    EXPECT_NE(Figure(), nullptr);
+}
+
+TEST_F(Accessibility, ThePictureTellsWhatHasBeenDrawn) {
+    const auto description = [this] {
+        return Heard(form->Imagem->Widget())->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(description(), "No drawing yet");
+
+    Choose(kRetangulo);
+    Fill("10", "20", "30", "40");
+    Draw();
+    EXPECT_EQ(description(), "1 rectangle drawn; the last one at left 20, top 10, width 30, "
+                             "height 40, filled with red 0, green 0, blue 0");
+
+    Colour(RGB(255, 128, 0));
+    Fill("5", "$10", "7", "-1");
+    Draw();
+    const std::string two = "2 rectangles drawn; the last one at left 16, top 5, width 7, "
+                            "height 65535, filled with red 255, green 128, blue 0";
+    EXPECT_EQ(description(), two);
+
+    // A rejected number draws nothing and changes nothing.
+    Fill("1", "2", "3a", "4");
+    Draw();
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(description(), two);
+}
+
+} // namespace
