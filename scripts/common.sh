@@ -8,6 +8,7 @@ FIGURAS_PACKAGES=(
     clang libclang-rt-14-dev
     desktop-file-utils
     xdotool x11-utils imagemagick libxcb1-dev
+    dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 as_root() {

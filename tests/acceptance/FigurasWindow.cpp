@@ -28,8 +28,8 @@ TColor FromScreen(QRgb pixel) {
 
 } // namespace
 
-FigurasWindow::FigurasWindow(const VirtualDisplay& display)
-    : display_(display), process_(display.Start(QStringLiteral(FIGURAS_PROGRAM), {})) {
+FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnvironment& environment)
+    : display_(display), process_(display.Start(QStringLiteral(FIGURAS_PROGRAM), {}, environment)) {
     id_ = display_.WaitForWindow(QStringLiteral("Form1"));
     // Nothing moves the window once it shows: there is no window manager.
     origin_ = Geometry().topLeft();

@@ -27,7 +27,9 @@ public:
     enum class Kind { Circulo, Quadrado, Retangulo, Triangulo };
     enum class Box { Topo, Esquerda, Largura, Altura };
 
-    explicit FigurasWindow(const VirtualDisplay& display);
+    // Started in `environment` if given, else in the display's.
+    explicit FigurasWindow(const VirtualDisplay& display,
+                           const QProcessEnvironment& environment = {});
     ~FigurasWindow();
 
     // 0 when no window titled "Form1" showed.
@@ -35,6 +37,7 @@ public:
     // The client area on the screen; without a window manager there is no frame.
     QRect Geometry() const;
     bool Running() const { return process_->state() != QProcess::NotRunning; }
+    qint64 ProcessId() const { return process_->processId(); }
 
     void Choose(Kind kind) const;
     // Clicks into the box, selects what it holds and types over it.

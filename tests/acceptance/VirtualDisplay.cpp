@@ -129,9 +129,10 @@ QProcessEnvironment VirtualDisplay::Environment() const {
 }
 
 std::unique_ptr<QProcess> VirtualDisplay::Start(const QString& program,
-                                                const QStringList& arguments) const {
+                                                const QStringList& arguments,
+                                                const QProcessEnvironment& environment) const {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(Environment());
+    process->setProcessEnvironment(environment.isEmpty() ? Environment() : environment);
     process->setChildProcessModifier(DieWithParent);
     process->start(program, arguments);
     process->waitForStarted(kPatienceMs);

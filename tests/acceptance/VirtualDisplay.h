@@ -42,8 +42,9 @@ public:
     QProcessEnvironment Environment() const;
 
     // Starts a program on this display, killed with the test process if that
-    // dies first.
-    std::unique_ptr<QProcess> Start(const QString& program, const QStringList& arguments) const;
+    // dies first; in `environment` if given, else in Environment().
+    std::unique_ptr<QProcess> Start(const QString& program, const QStringList& arguments,
+                                    const QProcessEnvironment& environment = {}) const;
 
     // Runs a tool to its end; its output, or nothing when it failed.
     std::optional<QString> Run(const QString& tool, const QStringList& arguments) const;

@@ -1,0 +1,197 @@
+#include "tests/acceptance/ScreenReader.h"
+
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPatienceMs = 20000;
+
+// The buses start helpers of their own (the accessibility bus, its
+// registry), so each bus leads a process group that ends as a whole.
+void LeadAGroupAndDieWithParent() {
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+void StopGroup(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    const auto group = static_cast<pid_t>(process.processId());
+    kill(-group, SIGTERM);
+    if (!process.waitForFinished(kPatienceMs)) {
+        process.kill();
+        process.waitForFinished(kPatienceMs);
+    }
+    kill(-group, SIGKILL);
+}
+
+std::optional<double> Number(const QJsonValue& value) {
+    return value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
+}
+
+ScreenReader::Tree ParseTree(const QByteArray& json) {
+    ScreenReader::Tree tree;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(json).array()) {
+        const QJsonObject object = entry.toObject();
+        ScreenReader::Node node;
+        node.depth = object[QLatin1String("depth")].toInt();
+        node.role = object[QLatin1String("role")].toString();
+        node.name = object[QLatin1String("name")].toString();
+        node.description = object[QLatin1String("description")].toString();
+        for (const QJsonValue& state : object[QLatin1String("states")].toArray()) {
+            node.states.append(state.toString());
+        }
+        for (const QJsonValue& action : object[QLatin1String("actions")].toArray()) {
+            node.actions.append(action.toString());
+        }
+        const QJsonObject value = object[QLatin1String("value")].toObject();
+        node.value = Number(value[QLatin1String("current")]);
+        node.minimum = Number(value[QLatin1String("minimum")]);
+        node.maximum = Number(value[QLatin1String("maximum")]);
+        tree.push_back(node);
+    }
+    return tree;
+}
+
+} // namespace
+
+ScreenReader::ScreenReader(const VirtualDisplay& display) : display_(display) {
+    ready_ = StartBuses();
+}
+
+ScreenReader::~ScreenReader() {
+    StopGroup(accessibilityBus_);
+    StopGroup(sessionBus_);
+}
+
+bool ScreenReader::StartBuses() {
+    sessionBus_.setChildProcessModifier(LeadAGroupAndDieWithParent);
+    sessionBus_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address=1")});
+    if (!sessionBus_.waitForStarted(kPatienceMs)) {
+        error_ = QStringLiteral("dbus-daemon did not start: ") + sessionBus_.errorString();
+        return false;
+    }
+    QByteArray address;
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!address.contains('\n') && sessionBus_.waitForReadyRead(deadline.remainingTime())) {
+        address += sessionBus_.readAllStandardOutput();
+    }
+    if (!address.contains('\n')) {
+        error_ = QStringLiteral("dbus-daemon gave no address");
+        return false;
+    }
+    address_ = QString::fromLatin1(address.trimmed());
+
+    accessibilityBus_.setProcessEnvironment(Environment());
+    accessibilityBus_.setChildProcessModifier(LeadAGroupAndDieWithParent);
+    accessibilityBus_.start(QStringLiteral(AT_SPI_BUS_LAUNCHER),
+                            {QStringLiteral("--launch-immediately")});
+    if (!accessibilityBus_.waitForStarted(kPatienceMs)) {
+        error_ = QStringLiteral(AT_SPI_BUS_LAUNCHER " did not start: ") +
+                 accessibilityBus_.errorString();
+        return false;
+    }
+    // Programs look the accessibility bus up under this name; asked before
+    // the launcher holds it, the session bus would start a second one.
+    const QStringList hasOwner = {QStringLiteral("--session"),
+                                  QStringLiteral("--print-reply"),
+                                  QStringLiteral("--dest=org.freedesktop.DBus"),
+                                  QStringLiteral("/org/freedesktop/DBus"),
+                                  QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
+                                  QStringLiteral("string:org.a11y.Bus")};
+    const QDeadlineTimer launched(kPatienceMs);
+    do {
+        QProcess ask;
+        ask.setProcessEnvironment(Environment());
+        ask.start(QStringLiteral("dbus-send"), hasOwner);
+        if (ask.waitForFinished(kPatienceMs) && ask.readAllStandardOutput().contains("true")) {
+            return true;
+        }
+    } while (!launched.hasExpired() && accessibilityBus_.state() == QProcess::Running);
+    error_ = QStringLiteral("the accessibility bus did not come up: ") +
+             QString::fromLocal8Bit(accessibilityBus_.readAllStandardError());
+    return false;
+}
+
+QProcessEnvironment ScreenReader::Environment() const {
+    QProcessEnvironment environment = display_.Environment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    return environment;
+}
+
+std::optional<QByteArray> ScreenReader::Reader(qint64 pid, const QStringList& command) const {
+    QProcess reader;
+    reader.setProcessEnvironment(Environment());
+    reader.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    reader.start(QStringLiteral(ATSPI_PYTHON),
+                 QStringList{QStringLiteral(ATSPI_READER), QString::number(pid)} + command);
+    if (!reader.waitForFinished(kPatienceMs)) {
+        reader.kill();
+        reader.waitForFinished(kPatienceMs);
+        error_ = QStringLiteral("the reader did not finish: ") + command.join(' ');
+        return std::nullopt;
+    }
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+        error_ = QString::fromLocal8Bit(reader.readAllStandardError()).trimmed();
+        return std::nullopt;
+    }
+    return reader.readAllStandardOutput();
+}
+
+bool ScreenReader::Command(qint64 pid, const QStringList& command) const {
+    return Reader(pid, command).has_value();
+}
+
+ScreenReader::Tree ScreenReader::Read(qint64 pid) const {
+    const std::optional<QByteArray> json = Reader(pid, {QStringLiteral("tree")});
+    return json ? ParseTree(*json) : Tree();
+}
+
+ScreenReader::Tree ScreenReader::WaitFor(qint64 pid,
+                                         const std::function<bool(const Tree&)>& wanted) const {
+    const QDeadlineTimer deadline(kPatienceMs);
+    Tree tree;
+    do {
+        tree = Read(pid);
+        if (!tree.empty() && wanted(tree)) {
+            break;
+        }
+    } while (!deadline.hasExpired());
+    return tree;
+}
+
+bool ScreenReader::Act(qint64 pid, const QString& role, const QString& name,
+                       const QString& action) const {
+    return Command(pid, {QStringLiteral("do"), role, name, action});
+}
+
+bool ScreenReader::SetText(qint64 pid, const QString& role, const QString& name,
+                           const QString& text) const {
+    return Command(pid, {QStringLiteral("set-text"), role, name, text});
+}
+
+bool ScreenReader::SetValue(qint64 pid, const QString& role, const QString& name,
+                            double value) const {
+    return Command(pid, {QStringLiteral("set-value"), role, name, QString::number(value)});
+}
+
+const ScreenReader::Node* Find(const ScreenReader::Tree& tree, const QString& role,
+                               const QString& name) {
+    for (const ScreenReader::Node& node : tree) {
+        if (node.role == role && node.name == name) {
+            return &node;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "tests/acceptance/VirtualDisplay.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// What a screen reader finds of a program: a D-Bus session bus of its own
+// with the accessibility bus on it (at-spi2-core), and a reader that walks a
+// program's accessible tree through AT-SPI and acts on it. Everything
+// started here ends with this object, and also when the test process dies.
+class ScreenReader {
+public:
+    // One accessible object as AT-SPI gives it.
+    struct Node {
+        int depth = 0;
+        QString role;
+        QString name;
+        QString description;
+        QStringList states;
+        QStringList actions;
+        std::optional<double> value;
+        std::optional<double> minimum;
+        std::optional<double> maximum;
+
+        bool Has(const char* state) const { return states.contains(QLatin1String(state)); }
+    };
+    using Tree = std::vector<Node>;
+
+    explicit ScreenReader(const VirtualDisplay& display);
+    ~ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    // False when the buses did not come up; Error() says why.
+    bool Ready() const { return ready_; }
+    // Why the last step failed.
+    const QString& Error() const { return error_; }
+
+    // What a program needs besides the display to be seen: the session bus,
+    // and accessibility on without a screen reader asking for it.
+    QProcessEnvironment Environment() const;
+
+    // Every object of the program's tree, each after its parent; empty when
+    // the program is not on the accessibility bus.
+    Tree Read(qint64 pid) const;
+    // Reads the tree until `wanted` holds for it or patience runs out; the
+    // last tree read, to check and to report.
+    Tree WaitFor(qint64 pid, const std::function<bool(const Tree&)>& wanted) const;
+
+    // On the first object of that role and name; false, with Error(), when it failed.
+    bool Act(qint64 pid, const QString& role, const QString& name, const QString& action) const;
+    bool SetText(qint64 pid, const QString& role, const QString& name, const QString& text) const;
+    bool SetValue(qint64 pid, const QString& role, const QString& name, double value) const;
+
+private:
+    bool StartBuses();
+    std::optional<QByteArray> Reader(qint64 pid, const QStringList& command) const;
+    bool Command(qint64 pid, const QStringList& command) const;
+
+    const VirtualDisplay& display_;
+    QProcess sessionBus_;
+    QProcess accessibilityBus_;
+    QString address_;
+    bool ready_ = false;
+    mutable QString error_;
+};
+
+// The first object of that role and name, if any.
+const ScreenReader::Node* Find(const ScreenReader::Tree& tree, const QString& role,
+                               const QString& name);
