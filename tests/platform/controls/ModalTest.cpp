@@ -1,10 +1,15 @@
 #include "platform/controls/Modal.h"
 
+#include "support/CaseName.h"
+
 #include <QAccessible>
 #include <QDialog>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -22,30 +27,52 @@ HeardDialog Hear(QDialog& dialog) {
                                           heard->state().modal != 0};
 }
 
-TEST(ExecModal, ADialogIsHeardAsModalWhileItRuns) {
-    QDialog dialog;
-    dialog.setWindowTitle("Color");
+struct ModalRun {
+    const char* what;
+    std::function<std::unique_ptr<QDialog>()> make;
+    QAccessible::Role role;
+    QString name;
+};
+
+class ExecModalHeard : public testing::TestWithParam<ModalRun> {};
+
+TEST_P(ExecModalHeard, AsModalWhileItRuns) {
+    const std::unique_ptr<QDialog> dialog = GetParam().make();
     HeardDialog running;
-    ExecModal(dialog, [&] {
-        running = Hear(dialog);
-        dialog.accept();
+    ExecModal(*dialog, [&] {
+        running = Hear(*dialog);
+        dialog->accept();
     });
-    EXPECT_EQ(running.role, QAccessible::Dialog);
-    EXPECT_EQ(running.name, "Color");
+    EXPECT_EQ(running.role, GetParam().role);
+    EXPECT_EQ(running.name, GetParam().name);
     EXPECT_TRUE(running.modal);
-    EXPECT_FALSE(Hear(dialog).modal);
 }
 
-TEST(ExecModal, AMessageBoxIsHeardAsAModalAlert) {
-    QMessageBox box(QMessageBox::Critical, "Figuras", "Out of luck.", QMessageBox::Ok);
-    HeardDialog running;
-    ExecModal(box, [&] {
-        running = Hear(box);
-        box.accept();
-    });
-    EXPECT_EQ(running.role, QAccessible::AlertMessage);
-    EXPECT_EQ(running.name, "Figuras");
-    EXPECT_TRUE(running.modal);
+INSTANTIATE_TEST_SUITE_P(Table, ExecModalHeard,
+                         testing::Values(ModalRun{"dialog",
+                                                  [] {
+                                                      auto dialog = std::make_unique<QDialog>();
+                                                      dialog->setWindowTitle("Color");
+                                                      return dialog;
+                                                  },
+                                                  QAccessible::Dialog, "Color"},
+                                         ModalRun{"message box",
+                                                  []() -> std::unique_ptr<QDialog> {
+                                                      return std::make_unique<QMessageBox>(
+                                                          QMessageBox::Critical, "Figuras",
+                                                          "Out of luck.", QMessageBox::Ok);
+                                                  },
+                                                  QAccessible::AlertMessage, "Figuras"}),
+                         CaseName());
+
+TEST(ExecModal, LeavesADialogShownOtherwiseHeardAsNotModal) {
+    QDialog first;
+    ExecModal(first, [&] { first.accept(); });
+    QDialog dialog;
+    dialog.show();
+    EXPECT_EQ(Hear(dialog).role, QAccessible::Dialog);
+    EXPECT_FALSE(Hear(dialog).modal);
+    EXPECT_FALSE(Hear(first).modal);
 }
 
 } // namespace
