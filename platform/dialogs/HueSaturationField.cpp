@@ -23,7 +23,6 @@ int Scale(int value, int from, int to) {
 } // namespace
 
 HueSaturationField::HueSaturationField(QWidget* parent) : QWidget(parent) {
-    // A picture to Qt's screen readers, whose name tells where the cross stands.
     UseAccessibleInterface<HueSaturationField, AccessibleWithRole<QAccessible::Graphic>>();
     setFocusPolicy(Qt::StrongFocus);
     UpdateAccessibleName();

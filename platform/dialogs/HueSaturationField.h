@@ -6,6 +6,7 @@
 // The rainbow of the widened chooser: hue from left to right, saturation from
 // grey at the bottom to full at the top, drawn at middle luminance. A cross
 // marks the current hue and saturation; a click, a drag or the arrow keys move it.
+// Screen readers hear it as a picture named by where the cross stands.
 class HueSaturationField : public QWidget {
     Q_OBJECT
 

@@ -40,7 +40,7 @@ public:
 
 private:
     Swatch& Button() const { return static_cast<Swatch&>(*widget()); }
-    bool Choosable() const { return Button().isCheckable() && Button().isEnabled(); }
+    bool Choosable() const { return Button().isCheckable(); }
 };
 
 } // namespace
