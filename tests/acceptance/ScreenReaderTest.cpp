@@ -219,13 +219,17 @@ TEST_F(ScreenReaderSees, TheColourDialogsPartsWithTheirValuesAndStates) {
         << reader_.Error().toStdString();
     tree = WaitFor("image", "Red 128, green 0, blue 0");
     EXPECT_NE(Find(tree, "image", "Red 128, green 0, blue 0"), nullptr) << Listing(tree);
+    // The slider's own steps, as a screen reader offers them.
+    Act("slider", "Luminance", "Increase");
+    tree = WaitFor("slider", "Luminance", [](const Node& bar) { return bar.value == 61; });
+    EXPECT_EQ(Find(tree, "slider", "Luminance")->value, 61);
 
     Act("push button", "OK", "Press");
     tree = WaitFor([](const Tree& t) { return Find(t, "dialog", "Color") == nullptr; });
     ASSERT_EQ(Find(tree, "dialog", "Color"), nullptr);
     Draw("1", "2", "3", "4");
     const QString drawn = "1 rectangle drawn; the last one at left 2, top 1, width 3, "
-                          "height 4, filled with red 128, green 0, blue 0";
+                          "height 4, filled with red 130, green 0, blue 0";
     tree = WaitFor([&](const Tree& t) { return PictureDescription(t) == drawn; });
     EXPECT_EQ(PictureDescription(tree), drawn);
 }
