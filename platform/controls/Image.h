@@ -3,6 +3,7 @@
 #include "platform/controls/Control.h"
 #include "platform/graphics/Bitmap.h"
 
+#include <cstdint>
 #include <memory>
 
 #include <string_view>
@@ -24,5 +25,5 @@ private:
     void RectangleDrawn(int left, int top, int right, int bottom);
 
     std::unique_ptr<TBitmap> picture_;
-    long long rectangles_ = 0;
+    std::int64_t rectangles_ = 0;
 };
