@@ -39,17 +39,17 @@ std::optional<double> Number(const QJsonValue& value) {
 
 ScreenReader::Tree ParseTree(const QByteArray& json) {
     ScreenReader::Tree tree;
-    for (const QJsonValue& entry : QJsonDocument::fromJson(json).array()) {
+    for (const auto& entry : QJsonDocument::fromJson(json).array()) {
         const QJsonObject object = entry.toObject();
         ScreenReader::Node node;
         node.depth = object[QLatin1String("depth")].toInt();
         node.role = object[QLatin1String("role")].toString();
         node.name = object[QLatin1String("name")].toString();
         node.description = object[QLatin1String("description")].toString();
-        for (const QJsonValue& state : object[QLatin1String("states")].toArray()) {
+        for (const auto& state : object[QLatin1String("states")].toArray()) {
             node.states.append(state.toString());
         }
-        for (const QJsonValue& action : object[QLatin1String("actions")].toArray()) {
+        for (const auto& action : object[QLatin1String("actions")].toArray()) {
             node.actions.append(action.toString());
         }
         const QJsonObject value = object[QLatin1String("value")].toObject();
