@@ -1,14 +1,21 @@
 # Shared by ./run and ./test: install what is missing, configure, build.
 
-# Debian packages the build, the program and the tests need.
-FIGURAS_PACKAGES=(
+# Debian packages that building and running the program need, and the
+# headless demo of ./run (a virtual display, real input events, screenshots).
+FIGURAS_RUN_PACKAGES=(
     build-essential cmake ninja-build
-    qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation2 xvfb
+    qt6-base-dev qt6-qpa-plugins fonts-liberation2
+    xvfb xdotool x11-utils imagemagick
+)
+
+# What the tests, benchmarks and fuzzers need on top, and the checks of the
+# installed files and of the Debian package.
+FIGURAS_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    desktop-file-utils
-    xdotool x11-utils imagemagick libxcb1-dev
+    fonts-dejavu-core libxcb1-dev
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+    desktop-file-utils appstream file lintian
 )
 
 as_root() {
@@ -19,10 +26,11 @@ as_root() {
     fi
 }
 
+# ensure_packages PACKAGE...: installs those not installed yet.
 ensure_packages() {
     local missing=()
     local pkg
-    for pkg in "${FIGURAS_PACKAGES[@]}"; do
+    for pkg in "$@"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$pkg")
     done
@@ -33,10 +41,21 @@ ensure_packages() {
     fi
 }
 
-# configure_and_build DIR [cmake options...]
+# configure_and_build DIR [cmake options...] [--target TARGET...]
+# Without targets it builds everything the tree configures. CMAKE_BUILD_PARALLEL_LEVEL
+# limits the jobs on a shared machine.
 configure_and_build() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    local options=() targets=()
+    while [ $# -gt 0 ]; do
+        if [ "$1" = --target ]; then
+            targets=("$@")
+            break
+        fi
+        options+=("$1")
+        shift
+    done
+    cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
+    cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"
 }

@@ -382,7 +382,8 @@ TEST(LayoutParser, StopsAtTheFirstLevelTooDeep) {
 
 TEST(LayoutParser, ReadsVeryLongLines) {
     const std::string text(1'000'000, 'x');
-    const std::string name = "N" + std::string(100'000, '_');
+    // Appended rather than "N" + string: GCC 12 at -O3 warns wrongly (-Wrestrict) on that.
+    const std::string name = std::string("N").append(100'000, '_');
     const LayoutObject tree = ParseLayout("T a {\n  Caption = \"" + text + "\"\n  Align = " + name +
                                               "\n" + std::string(1'000'000, ' ') + "}",
                                           kFile);
