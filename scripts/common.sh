@@ -15,7 +15,7 @@ FIGURAS_TEST_PACKAGES=(
     clang libclang-rt-14-dev
     fonts-dejavu-core libxcb1-dev
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
-    desktop-file-utils appstream file lintian
+    desktop-file-utils appstream file man-db lintian
 )
 
 as_root() {
