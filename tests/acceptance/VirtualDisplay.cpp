@@ -9,13 +9,21 @@
 #include <sys/prctl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
-// Long enough for a loaded machine; only a broken program waits this long.
-constexpr int kPatienceMs = 20000;
+// Long enough for a sanitized build on a loaded machine; only a broken
+// program waits this long.
+constexpr int kPatienceMs = 60000;
+
+// Between two looks: short at first, for a quick answer, then longer, so that
+// a slow start is not slowed further by the looking.
+constexpr std::chrono::milliseconds kFirstPause{10};
+constexpr std::chrono::milliseconds kLongestPause{250};
 
 // Ends a started program when the test process dies, however it dies, so a
 // crashed test leaves no X server or program behind.
@@ -168,28 +176,36 @@ QList<unsigned long> VirtualDisplay::WindowsTitled(const QString& title) const {
     return windows;
 }
 
-unsigned long VirtualDisplay::WaitForWindow(const QString& title) const {
+bool VirtualDisplay::WaitUntil(const std::function<bool()>& ready) {
     const QDeadlineTimer deadline(kPatienceMs);
-    do {
-        const QList<unsigned long> windows = WindowsTitled(title);
-        if (windows.size() == 1) {
-            return windows.front();
+    for (auto pause = kFirstPause; !ready(); pause = std::min(2 * pause, kLongestPause)) {
+        if (deadline.hasExpired()) {
+            return false;
         }
-    } while (!deadline.hasExpired());
-    return 0;
+        std::this_thread::sleep_for(pause);
+    }
+    return true;
+}
+
+unsigned long VirtualDisplay::WaitForWindow(const QString& title) const {
+    unsigned long window = 0;
+    WaitUntil([&] {
+        const QList<unsigned long> windows = WindowsTitled(title);
+        window = windows.size() == 1 ? windows.front() : 0;
+        return window != 0;
+    });
+    return window;
 }
 
 bool VirtualDisplay::WaitUntilGone(const QString& title) const {
-    const QDeadlineTimer deadline(kPatienceMs);
-    do {
-        if (WindowsTitled(title).isEmpty()) {
-            return true;
-        }
-    } while (!deadline.hasExpired());
-    return false;
+    return WaitUntil([&] { return WindowsTitled(title).isEmpty(); });
 }
 
 QRect VirtualDisplay::Geometry(unsigned long window) const {
+    // xwininfo would wait for a click to choose a window instead.
+    if (window == 0) {
+        return {};
+    }
     const QString info =
         Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)})
             .value_or(QString());

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,10 @@ public:
 
     // Runs a tool to its end; its output, or nothing when it failed.
     std::optional<QString> Run(const QString& tool, const QStringList& arguments) const;
+
+    // Asks until `ready` holds, at growing intervals so that the asking never
+    // crowds out the program it waits for; false when patience ran out first.
+    static bool WaitUntil(const std::function<bool()>& ready);
 
     // The visible top-level windows whose title is exactly `title`.
     QList<unsigned long> WindowsTitled(const QString& title) const;
