@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kPatienceMs = 60000;
 const QString kTitle = QStringLiteral("Form1");
 const QString kColorDialogTitle = QStringLiteral("Color");
 
@@ -49,7 +48,7 @@ FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnviro
 FigurasWindow::~FigurasWindow() {
     if (Running()) {
         process_->kill();
-        process_->waitForFinished(kPatienceMs);
+        process_->waitForFinished(VirtualDisplay::kPatienceMs);
     }
 }
 
@@ -130,7 +129,7 @@ std::unique_ptr<TBitmap> FigurasWindow::Picture(const QImage& screenshot,
 }
 
 bool FigurasWindow::Close() {
-    return display_.Close(id_) && process_->waitForFinished(kPatienceMs);
+    return display_.Close(id_) && process_->waitForFinished(VirtualDisplay::kPatienceMs);
 }
 
 QString FigurasWindow::Errors() const {

@@ -16,10 +16,6 @@
 
 namespace {
 
-// Long enough for a sanitized build on a loaded machine; only a broken
-// program waits this long.
-constexpr int kPatienceMs = 60000;
-
 // Between two looks: short at first, for a quick answer, then longer, so that
 // a slow start is not slowed further by the looking.
 constexpr std::chrono::milliseconds kFirstPause{10};
@@ -36,9 +32,9 @@ void Stop(QProcess& process) {
         return;
     }
     process.terminate();
-    if (!process.waitForFinished(kPatienceMs)) {
+    if (!process.waitForFinished(VirtualDisplay::kPatienceMs)) {
         process.kill();
-        process.waitForFinished(kPatienceMs);
+        process.waitForFinished(VirtualDisplay::kPatienceMs);
     }
 }
 

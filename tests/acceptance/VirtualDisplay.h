@@ -19,6 +19,9 @@ class VirtualDisplay {
 public:
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
+    // How long anything here waits: long enough for a sanitized build on a
+    // loaded machine, so only a broken program waits this long.
+    static constexpr int kPatienceMs = 60000;
 
     // How the display is set up before any program starts on it.
     struct Setup {
