@@ -85,9 +85,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
         window_ = std::make_unique<FigurasWindow>(display_);
-        ASSERT_NE(window_->Id(), 0u) << "no window titled Form1 showed; the program is "
-                                     << window_->Ending().toStdString() << " and wrote:\n"
-                                     << window_->Errors().toStdString();
+        ASSERT_NE(window_->Id(), 0u)
+            << "no window titled Form1 showed; the program is " << window_->Ending().toStdString()
+            << " and wrote:\n"
+            << window_->Errors().toStdString() << "The X server on "
+            << display_.Name().toStdString() << " is " << display_.ServerState().toStdString();
     }
 
     // The last screenshot of a failed test stays next to it, to look at.

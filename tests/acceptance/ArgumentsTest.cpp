@@ -10,7 +10,7 @@
 namespace {
 
 TEST(Arguments, AreIgnored) {
-    const VirtualDisplay display;
+    VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
     FigurasWindow window(display, {QStringLiteral("-display"), QStringLiteral(":65000"),
                                    QStringLiteral("-platform"), QStringLiteral("xcb"),
@@ -18,7 +18,9 @@ TEST(Arguments, AreIgnored) {
                                    QStringLiteral("--help"), QStringLiteral("x.txt")});
     ASSERT_NE(window.Id(), 0u) << "no window titled Form1 showed; the program is "
                                << window.Ending().toStdString() << " and wrote:\n"
-                               << window.Errors().toStdString();
+                               << window.Errors().toStdString() << "The X server on "
+                               << display.Name().toStdString() << " is "
+                               << display.ServerState().toStdString();
     EXPECT_TRUE(window.Close()) << "the program did not end";
     EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
 }

@@ -124,6 +124,15 @@ VirtualDisplay::~VirtualDisplay() {
     Stop(server_);
 }
 
+QString VirtualDisplay::ServerState() {
+    if (server_.state() != QProcess::NotRunning && !server_.waitForFinished(0)) {
+        return QStringLiteral("running");
+    }
+    return QStringLiteral("ended with exit code %1, writing:\n%2")
+        .arg(server_.exitCode())
+        .arg(QString::fromLocal8Bit(server_.readAllStandardError()));
+}
+
 QProcessEnvironment VirtualDisplay::Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));

@@ -40,6 +40,9 @@ public:
     bool Ready() const { return !name_.isEmpty(); }
     const QString& Error() const { return error_; }
     const QString& Name() const { return name_; }
+    // "running", or how the server ended and what it wrote: for the message
+    // of a test whose program could not reach the display.
+    QString ServerState();
 
     // The environment for programs on this display: no other display, no
     // Qt platform chosen from outside.
