@@ -62,7 +62,9 @@ VirtualDisplay::VirtualDisplay() : VirtualDisplay(Setup{}) {}
 
 VirtualDisplay::VirtualDisplay(Setup setup) {
     // Xvfb picks a free display number itself and writes it to stdout once
-    // clients can connect.
+    // clients can connect. It never resets: by default it starts afresh when
+    // its last client leaves, forgetting its resources, and a program
+    // connecting just as a window query leaves would be turned away.
     server_.setProgram(QStringLiteral("Xvfb"));
     QStringList arguments = {
         QStringLiteral("-displayfd"),
@@ -73,12 +75,9 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
         QStringLiteral("-dpi"),
         QString::number(setup.dpi),
         QStringLiteral("-nolisten"),
-        QStringLiteral("tcp")};
+        QStringLiteral("tcp"),
+        QStringLiteral("-noreset")};
     const bool resources = setup.dpi != 96;
-    if (resources) {
-        // The server would forget its resources whenever the last client goes.
-        arguments.append(QStringLiteral("-noreset"));
-    }
     server_.setArguments(arguments);
     server_.setChildProcessModifier(DieWithParent);
     server_.start();
