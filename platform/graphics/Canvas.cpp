@@ -20,8 +20,8 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         bitmap_.FillRect({inside.right, inside.top, outer.right, inside.bottom}, pen);
     }
     if (OnRectangle) {
-        OnRectangle(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
-                    static_cast<int>(bottom));
+        OnRectangle(static_cast<int>(outer.left), static_cast<int>(outer.top),
+                    static_cast<int>(outer.right), static_cast<int>(outer.bottom));
     }
     bitmap_.Changed();
 }

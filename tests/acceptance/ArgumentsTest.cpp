@@ -12,10 +12,11 @@ namespace {
 TEST(Arguments, AreIgnored) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
-    FigurasWindow window(display, {QStringLiteral("-display"), QStringLiteral(":65000"),
-                                   QStringLiteral("-platform"), QStringLiteral("xcb"),
-                                   QStringLiteral("-style"), QStringLiteral("windows"),
-                                   QStringLiteral("--help"), QStringLiteral("x.txt")});
+    FigurasWindow window(display, {},
+                         {QStringLiteral("-display"), QStringLiteral(":65000"),
+                          QStringLiteral("-platform"), QStringLiteral("xcb"),
+                          QStringLiteral("-style"), QStringLiteral("windows"),
+                          QStringLiteral("--help"), QStringLiteral("x.txt")});
     ASSERT_NE(window.Id(), 0u) << "no window titled Form1 showed; the program is "
                                << window.Ending().toStdString() << " and wrote:\n"
                                << window.Errors().toStdString() << "The X server on "
