@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+// What a figure keeps of an integer position or size: its low 16 bits, the
+// value modulo 65536, so -1 becomes 65535 and 65536 becomes 0.
+constexpr std::uint16_t DezesseisBits(std::int32_t valor) {
+    return static_cast<std::uint16_t>(valor & 0xFFFF);
+}
+
 // A figure the user asked for: where it stands and what colour fills it.
 // Positions and sizes are kept in 16 bits, as given modulo 65536.
 class TFiguraGeometrica : public TObject {

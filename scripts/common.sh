@@ -5,7 +5,7 @@
 FIGURAS_RUN_PACKAGES=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-qpa-plugins fonts-liberation2
-    xvfb xdotool x11-utils imagemagick
+    xvfb xdotool x11-utils imagemagick libxcb1-dev
 )
 
 # What the tests, benchmarks and fuzzers need on top, and the checks of the
@@ -13,7 +13,7 @@ FIGURAS_RUN_PACKAGES=(
 FIGURAS_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    fonts-dejavu-core libxcb1-dev
+    fonts-dejavu-core
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream file man-db lintian
 )

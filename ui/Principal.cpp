@@ -1,6 +1,7 @@
 #include "ui/Principal.h"
 
 #include "ui/PrincipalLayout.h"
+#include "ui/TiposFiguras.h"
 
 #include "platform/rtl/Cast.h"
 #include "platform/rtl/StrToInt.h"
@@ -32,37 +33,28 @@ void TForm1::Publish(TPublisher& published) {
     published.Handler("btColorirClick", this, &TForm1::btColorirClick);
 }
 
-namespace {
-
-constexpr int kCirculo = 0;
-constexpr int kQuadrado = 1;
-constexpr int kRetangulo = 2;
-constexpr int kTriangulo = 3;
-
-} // namespace
-
 void TForm1::rgTiposFigurasClick(TObject*) {
     pnFigura->Show();
     btColorir->Show();
     btDesenhar->Show();
     switch (rgTiposFiguras->ItemIndex()) {
-    case kCirculo:
+    case TiposFiguras::Circulo:
         lbLargura->SetCaption("&Raio:");
         lbAltura->Hide();
         edAltura->Hide();
         break;
-    case kQuadrado:
+    case TiposFiguras::Quadrado:
         lbLargura->SetCaption("&Lado:");
         lbAltura->Hide();
         edAltura->Hide();
         break;
-    case kRetangulo:
+    case TiposFiguras::Retangulo:
         lbLargura->SetCaption("&Largura:");
         lbAltura->Show();
         edAltura->Show();
         Figura = std::make_unique<TRetangulo>();
         break;
-    case kTriangulo:
+    case TiposFiguras::Triangulo:
         lbLargura->SetCaption("&Base:");
         lbAltura->Show();
         edAltura->Show();
@@ -74,7 +66,7 @@ void TForm1::rgTiposFigurasClick(TObject*) {
 
 void TForm1::btDesenharClick(TObject*) {
     // Only rectangles are drawn so far.
-    if (rgTiposFiguras->ItemIndex() != kRetangulo) {
+    if (rgTiposFiguras->ItemIndex() != TiposFiguras::Retangulo) {
         return;
     }
     TRetangulo* retangulo = As<TRetangulo>(Figura.get());
@@ -86,10 +78,8 @@ void TForm1::btDesenharClick(TObject*) {
     const std::int32_t esquerda = StrToInt(edEsquerda->Text());
     const std::int32_t topo = StrToInt(edTopo->Text());
 
-    // The figure keeps 16 bits of each: -1 becomes 65535.
-    retangulo->DefinirDimensoes(
-        static_cast<std::uint16_t>(topo), static_cast<std::uint16_t>(esquerda),
-        static_cast<std::uint16_t>(largura), static_cast<std::uint16_t>(altura));
+    retangulo->DefinirDimensoes(DezesseisBits(topo), DezesseisBits(esquerda),
+                                DezesseisBits(largura), DezesseisBits(altura));
     retangulo->Desenhar(Imagem);
 }
 

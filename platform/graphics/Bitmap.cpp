@@ -33,6 +33,19 @@ void TBitmap::FillSpan(int y, int x1, int x2, TColor color) {
     std::fill(row + x1, row + x2, ToScreen(color));
 }
 
+void TBitmap::FillRect(const PixelRect& rect, TColor color) {
+    // Clipped first, so the cost is the covered pixels, whatever the size asked for.
+    const PixelRect clipped = rect.Intersected({0, 0, width_, height_});
+    if (clipped.Empty()) {
+        return;
+    }
+    const auto from = static_cast<int>(clipped.left);
+    const auto to = static_cast<int>(clipped.right);
+    for (auto y = static_cast<int>(clipped.top); y < clipped.bottom; ++y) {
+        FillSpan(y, from, to, color);
+    }
+}
+
 void TBitmap::Changed() {
     if (OnChange) {
         OnChange();

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Color.h"
+#include "platform/graphics/PixelRect.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,8 @@ public:
 
     TColor Pixel(int x, int y) const;
     void FillSpan(int y, int x1, int x2, TColor color);
+    // Fills what of the rectangle lies on the bitmap; the rest is clipped.
+    void FillRect(const PixelRect& rect, TColor color);
 
     // Rows of Width() pixels each, top row first.
     const std::uint32_t* Bits() const { return pixels_.data(); }

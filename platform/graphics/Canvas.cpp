@@ -3,52 +3,25 @@
 #include "platform/graphics/Bitmap.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <utility>
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    // 64-bit so that no corner arithmetic can overflow.
-    std::int64_t left = x1, top = y1, right = x2, bottom = y2;
-    if (left > right) {
-        std::swap(left, right);
-    }
-    if (top > bottom) {
-        std::swap(top, bottom);
-    }
-
-    // Clip first: only the pixels that land on the bitmap are visited.
-    const std::int64_t clipLeft = std::max<std::int64_t>(left, 0);
-    const std::int64_t clipRight = std::min<std::int64_t>(right, bitmap_.Width());
-    const std::int64_t clipTop = std::max<std::int64_t>(top, 0);
-    const std::int64_t clipBottom = std::min<std::int64_t>(bottom, bitmap_.Height());
-
-    if (clipLeft < clipRight && clipTop < clipBottom) {
-        const TColor penColor = pen_.Color();
-        const bool fill = brush_.Style() == TBrushStyle::bsSolid;
-        const int from = static_cast<int>(clipLeft);
-        const int to = static_cast<int>(clipRight);
-        for (auto y = static_cast<int>(clipTop); y < clipBottom; ++y) {
-            if (y == top || y == bottom - 1) {
-                bitmap_.FillSpan(y, from, to, penColor);
-                continue;
-            }
-            // Inside rows: the pen at both ends, the brush in between.
-            const int innerFrom = static_cast<int>(std::max<std::int64_t>(left + 1, clipLeft));
-            const int innerTo = static_cast<int>(std::min<std::int64_t>(right - 1, clipRight));
-            if (fill && innerFrom < innerTo) {
-                bitmap_.FillSpan(y, innerFrom, innerTo, brush_.Color());
-            }
-            if (left >= clipLeft) {
-                bitmap_.FillSpan(y, from, from + 1, penColor);
-            }
-            if (right - 1 < clipRight && right - 1 >= clipLeft) {
-                bitmap_.FillSpan(y, to - 1, to, penColor);
-            }
+    const PixelRect outer{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    if (!outer.Empty()) {
+        const PixelRect inside{outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1};
+        if (brush_.Style() == TBrushStyle::bsSolid) {
+            bitmap_.FillRect(inside, brush_.Color());
         }
+        // The outline: the top and bottom rows whole, the columns between them.
+        // In a rectangle one pixel wide or high, two of them coincide.
+        const TColor pen = pen_.Color();
+        bitmap_.FillRect({outer.left, outer.top, outer.right, inside.top}, pen);
+        bitmap_.FillRect({outer.left, inside.bottom, outer.right, outer.bottom}, pen);
+        bitmap_.FillRect({outer.left, inside.top, inside.left, inside.bottom}, pen);
+        bitmap_.FillRect({inside.right, inside.top, outer.right, inside.bottom}, pen);
     }
     if (OnRectangle) {
-        OnRectangle(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
-                    static_cast<int>(bottom));
+        OnRectangle(static_cast<int>(outer.left), static_cast<int>(outer.top),
+                    static_cast<int>(outer.right), static_cast<int>(outer.bottom));
     }
     bitmap_.Changed();
 }

@@ -7,7 +7,6 @@
 #include "tests/support/ExpectedPicture.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QMessageBox>
@@ -21,9 +20,7 @@ namespace {
 using Box = FigurasWindow::Box;
 using Kind = FigurasWindow::Kind;
 
-constexpr int kPatienceMs = 20000;
 const QString kErrorBoxTitle = QStringLiteral("Figuras");
-const QString kColorDialogTitle = QStringLiteral("Color");
 
 // What the window shows where nothing is: the button face.
 QRgb Face(const FigurasWindow& window, const QImage& shot) {
@@ -88,9 +85,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
         window_ = std::make_unique<FigurasWindow>(display_);
-        ASSERT_NE(window_->Id(), 0u) << "no window titled Form1 showed; the program is "
-                                     << window_->Ending().toStdString() << " and wrote:\n"
-                                     << window_->Errors().toStdString();
+        ASSERT_NE(window_->Id(), 0u)
+            << "no window titled Form1 showed; the program is " << window_->Ending().toStdString()
+            << " and wrote:\n"
+            << window_->Errors().toStdString() << "The X server on "
+            << display_.Name().toStdString() << " is " << display_.ServerState().toStdString();
     }
 
     // The last screenshot of a failed test stays next to it, to look at.
@@ -113,13 +112,7 @@ protected:
     // The program repaints after its handler returns, so the screen is
     // looked at until it shows what is wanted or patience runs out.
     bool WaitUntil(const std::function<bool(const QImage&)>& shows) {
-        const QDeadlineTimer deadline(kPatienceMs);
-        do {
-            if (shows(Shot())) {
-                return true;
-            }
-        } while (!deadline.hasExpired());
-        return false;
+        return VirtualDisplay::WaitUntil([&] { return shows(Shot()); });
     }
 
     // The last verdict on the screen, once it is right or patience runs out.
@@ -145,14 +138,6 @@ protected:
         ASSERT_TRUE(WaitUntil([&](const QImage& shot) {
             return shot.pixel(box) != Face(*window_, shot);
         })) << "the entry panel did not show";
-    }
-
-    void FillIn(const QString& top, const QString& left, const QString& width,
-                const QString& height) const {
-        window_->Fill(Box::Topo, top);
-        window_->Fill(Box::Esquerda, left);
-        window_->Fill(Box::Largura, width);
-        window_->Fill(Box::Altura, height);
     }
 
     VirtualDisplay display_;
@@ -211,8 +196,8 @@ TEST_F(Acceptance, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
 
 TEST_F(Acceptance, DrawsTheTypicalRectangle) {
     ChooseRectangle();
-    FillIn(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"));
-    window_->Press(FigurasWindow::kDesenhar);
+    window_->Draw(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+                  QStringLiteral("40"));
 
     EXPECT_TRUE(
         WaitForPicture(ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack)));
@@ -220,28 +205,17 @@ TEST_F(Acceptance, DrawsTheTypicalRectangle) {
 
 TEST_F(Acceptance, DrawsASecondRectangleInTheColourChosenInTheDialog) {
     ChooseRectangle();
-    FillIn(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"));
-    window_->Press(FigurasWindow::kDesenhar);
+    window_->Draw(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
+                  QStringLiteral("40"));
     ExpectedPicture expected(215, 151);
     ASSERT_TRUE(WaitForPicture(expected.Rectangle(20, 10, 50, 50, clBlack, clBlack)));
 
-    window_->Press(FigurasWindow::kColorir);
-    const unsigned long dialog = display_.WaitForWindow(kColorDialogTitle);
-    ASSERT_NE(dialog, 0u) << "no colour dialog";
-    display_.Focus(dialog);
-    // Widen the dialog and type the colour into its Red and Green boxes; it opens on black.
-    display_.Key(QStringLiteral("alt+d"));
-    display_.Key(QStringLiteral("alt+r"));
-    display_.Key(QStringLiteral("ctrl+a"));
-    display_.Type(QStringLiteral("255"));
-    display_.Key(QStringLiteral("alt+g"));
-    display_.Key(QStringLiteral("ctrl+a"));
-    display_.Type(QStringLiteral("128"));
-    display_.Key(QStringLiteral("Return"));
-    ASSERT_TRUE(display_.WaitUntilGone(kColorDialogTitle)) << "Enter did not confirm the colour";
+    // It opens on black; orange is typed into the widened dialog.
+    const QString failed = window_->ChooseColour(qRgb(255, 128, 0));
+    ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
 
-    FillIn(QStringLiteral("60"), QStringLiteral("100"), QStringLiteral("50"), QStringLiteral("30"));
-    window_->Press(FigurasWindow::kDesenhar);
+    window_->Draw(QStringLiteral("60"), QStringLiteral("100"), QStringLiteral("50"),
+                  QStringLiteral("30"));
 
     EXPECT_TRUE(WaitForPicture(expected.Rectangle(100, 60, 150, 90, clBlack, RGB(255, 128, 0))));
 }
@@ -249,8 +223,8 @@ TEST_F(Acceptance, DrawsASecondRectangleInTheColourChosenInTheDialog) {
 TEST_F(Acceptance, ReportsABadWidthInTheErrorBoxAndDrawsNothing) {
     const QImage before = Shot();
     ChooseRectangle();
-    FillIn(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("12a"), QStringLiteral("40"));
-    window_->Press(FigurasWindow::kDesenhar);
+    window_->Draw(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("12a"),
+                  QStringLiteral("40"));
 
     const unsigned long box = display_.WaitForWindow(kErrorBoxTitle);
     ASSERT_NE(box, 0u) << "no window titled " << kErrorBoxTitle.toStdString();

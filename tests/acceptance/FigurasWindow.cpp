@@ -3,22 +3,25 @@
 #include <QImage>
 
 #include <array>
+#include <utility>
 
 namespace {
 
-constexpr int kPatienceMs = 20000;
+const QString kTitle = QStringLiteral("Form1");
+const QString kColorDialogTitle = QStringLiteral("Color");
 
 // The radio group shows its caption on top and spreads the items evenly over
 // the rest; the click goes to the item's round button near the left edge.
 constexpr int kGroupCaptionHeight = 16;
 constexpr int kItemButtonX = 14;
-constexpr int kItemCount = 4;
 
+// The boxes in the entry panel, one below the other.
+constexpr QPoint kInPanel = FigurasWindow::kEntryPanel.topLeft();
 constexpr std::array<QRect, 4> kBoxes = {
-    QRect{218 + 78, 28 + 13, 98, 21},  // edTopo
-    QRect{218 + 78, 28 + 43, 98, 21},  // edEsquerda
-    QRect{218 + 78, 28 + 73, 98, 21},  // edLargura
-    QRect{218 + 78, 28 + 103, 98, 21}, // edAltura
+    QRect{kInPanel + QPoint{78, 13}, QSize{98, 21}},  // edTopo
+    QRect{kInPanel + QPoint{78, 43}, QSize{98, 21}},  // edEsquerda
+    QRect{kInPanel + QPoint{78, 73}, QSize{98, 21}},  // edLargura
+    QRect{kInPanel + QPoint{78, 103}, QSize{98, 21}}, // edAltura
 };
 
 TColor FromScreen(QRgb pixel) {
@@ -28,9 +31,16 @@ TColor FromScreen(QRgb pixel) {
 
 } // namespace
 
-FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnvironment& environment)
-    : display_(display), process_(display.Start(QStringLiteral(FIGURAS_PROGRAM), {}, environment)) {
-    id_ = display_.WaitForWindow(QStringLiteral("Form1"));
+FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnvironment& environment,
+                             const QStringList& arguments)
+    : display_(display),
+      process_(display.Start(QStringLiteral(FIGURAS_PROGRAM), arguments, environment)) {
+    // A program that ended will show no window: no use waiting any longer.
+    VirtualDisplay::WaitUntil([this] {
+        const QList<unsigned long> windows = display_.WindowsTitled(kTitle);
+        id_ = windows.size() == 1 ? windows.front() : 0;
+        return id_ != 0 || !Running();
+    });
     // Nothing moves the window once it shows: there is no window manager.
     origin_ = Geometry().topLeft();
 }
@@ -38,8 +48,13 @@ FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnviro
 FigurasWindow::~FigurasWindow() {
     if (Running()) {
         process_->kill();
-        process_->waitForFinished(kPatienceMs);
+        process_->waitForFinished(VirtualDisplay::kPatienceMs);
     }
+}
+
+bool FigurasWindow::Running() const {
+    // Without an event loop the process learns of its end only when asked to wait.
+    return process_->state() != QProcess::NotRunning && !process_->waitForFinished(0);
 }
 
 QRect FigurasWindow::Geometry() const {
@@ -49,8 +64,8 @@ QRect FigurasWindow::Geometry() const {
 void FigurasWindow::Choose(Kind kind) const {
     const int row = static_cast<int>(kind);
     const int itemsHeight = kRadioGroup.height() - kGroupCaptionHeight;
-    const int y =
-        kRadioGroup.top() + kGroupCaptionHeight + itemsHeight * (2 * row + 1) / (2 * kItemCount);
+    const int y = kRadioGroup.top() + kGroupCaptionHeight +
+                  itemsHeight * (2 * row + 1) / (2 * TiposFiguras::kQuantos);
     display_.Click(OnScreen({kRadioGroup.left() + kItemButtonX, y}));
 }
 
@@ -68,6 +83,38 @@ void FigurasWindow::Press(const QRect& button) const {
     display_.Click(OnScreen(button.center()));
 }
 
+void FigurasWindow::Draw(const QString& topo, const QString& esquerda, const QString& largura,
+                         const QString& altura) const {
+    Fill(Box::Topo, topo);
+    Fill(Box::Esquerda, esquerda);
+    Fill(Box::Largura, largura);
+    Fill(Box::Altura, altura);
+    Press(kDesenhar);
+}
+
+QString FigurasWindow::ChooseColour(QRgb colour) const {
+    Press(kColorir);
+    const unsigned long dialog = display_.WaitForWindow(kColorDialogTitle);
+    if (dialog == 0) {
+        return QStringLiteral("no colour dialog showed");
+    }
+    // No window manager here to give the new window the keyboard.
+    display_.Focus(dialog);
+    display_.Key(QStringLiteral("alt+d"));
+    const std::pair<const char*, int> boxes[] = {
+        {"alt+r", qRed(colour)}, {"alt+g", qGreen(colour)}, {"alt+u", qBlue(colour)}};
+    for (const auto& [key, value] : boxes) {
+        display_.Key(QLatin1String(key));
+        display_.Key(QStringLiteral("ctrl+a"));
+        display_.Type(QString::number(value));
+    }
+    display_.Key(QStringLiteral("Return"));
+    if (!display_.WaitUntilGone(kColorDialogTitle)) {
+        return QStringLiteral("Enter did not confirm the colour");
+    }
+    return {};
+}
+
 std::unique_ptr<TBitmap> FigurasWindow::Picture(const QImage& screenshot,
                                                 const QRect& inClient) const {
     const QRect onScreen = inClient.translated(origin_);
@@ -82,7 +129,7 @@ std::unique_ptr<TBitmap> FigurasWindow::Picture(const QImage& screenshot,
 }
 
 bool FigurasWindow::Close() {
-    return display_.Close(id_) && process_->waitForFinished(kPatienceMs);
+    return display_.Close(id_) && process_->waitForFinished(VirtualDisplay::kPatienceMs);
 }
 
 QString FigurasWindow::Errors() const {

@@ -2,10 +2,13 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "tests/acceptance/VirtualDisplay.h"
+#include "ui/TiposFiguras.h"
 
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
+#include <QRgb>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,25 +27,34 @@ public:
     static constexpr QRect kColorir{448, 96, 75, 25};
     static constexpr QRect kDesenhar{448, 128, 75, 25};
 
-    enum class Kind { Circulo, Quadrado, Retangulo, Triangulo };
+    using Kind = TiposFiguras::Tipo;
     enum class Box { Topo, Esquerda, Largura, Altura };
 
-    // Started in `environment` if given, else in the display's.
+    // Starts the program, in `environment` if given, else in the display's,
+    // and waits for its window, or for the program to end.
     explicit FigurasWindow(const VirtualDisplay& display,
-                           const QProcessEnvironment& environment = {});
+                           const QProcessEnvironment& environment = {},
+                           const QStringList& arguments = {});
     ~FigurasWindow();
 
     // 0 when no window titled "Form1" showed.
     unsigned long Id() const { return id_; }
     // The client area on the screen; without a window manager there is no frame.
     QRect Geometry() const;
-    bool Running() const { return process_->state() != QProcess::NotRunning; }
+    bool Running() const;
     qint64 ProcessId() const { return process_->processId(); }
 
     void Choose(Kind kind) const;
     // Clicks into the box, selects what it holds and types over it.
     void Fill(Box box, const QString& text) const;
     void Press(const QRect& button) const;
+    // Fills the four boxes and presses "&Desenhar".
+    void Draw(const QString& topo, const QString& esquerda, const QString& largura,
+              const QString& altura) const;
+    // Presses "&Colorir", types the colour into the widened dialog's Red,
+    // Green and Blue boxes and confirms it; "" when the dialog took it, else
+    // what went wrong.
+    QString ChooseColour(QRgb colour) const;
 
     QPoint OnScreen(QPoint inClient) const { return origin_ + inClient; }
     QRect OnScreen(const QRect& inClient) const { return inClient.translated(origin_); }

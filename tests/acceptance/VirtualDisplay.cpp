@@ -9,13 +9,17 @@
 #include <sys/prctl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
-// Long enough for a loaded machine; only a broken program waits this long.
-constexpr int kPatienceMs = 20000;
+// Between two looks: short at first, for a quick answer, then longer, so that
+// a slow start is not slowed further by the looking.
+constexpr std::chrono::milliseconds kFirstPause{10};
+constexpr std::chrono::milliseconds kLongestPause{250};
 
 // Ends a started program when the test process dies, however it dies, so a
 // crashed test leaves no X server or program behind.
@@ -28,9 +32,9 @@ void Stop(QProcess& process) {
         return;
     }
     process.terminate();
-    if (!process.waitForFinished(kPatienceMs)) {
+    if (!process.waitForFinished(VirtualDisplay::kPatienceMs)) {
         process.kill();
-        process.waitForFinished(kPatienceMs);
+        process.waitForFinished(VirtualDisplay::kPatienceMs);
     }
 }
 
@@ -58,7 +62,9 @@ VirtualDisplay::VirtualDisplay() : VirtualDisplay(Setup{}) {}
 
 VirtualDisplay::VirtualDisplay(Setup setup) {
     // Xvfb picks a free display number itself and writes it to stdout once
-    // clients can connect.
+    // clients can connect. It never resets: by default it starts afresh when
+    // its last client leaves, forgetting its resources, and a program
+    // connecting just as a window query leaves would be turned away.
     server_.setProgram(QStringLiteral("Xvfb"));
     QStringList arguments = {
         QStringLiteral("-displayfd"),
@@ -69,12 +75,9 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
         QStringLiteral("-dpi"),
         QString::number(setup.dpi),
         QStringLiteral("-nolisten"),
-        QStringLiteral("tcp")};
+        QStringLiteral("tcp"),
+        QStringLiteral("-noreset")};
     const bool resources = setup.dpi != 96;
-    if (resources) {
-        // The server would forget its resources whenever the last client goes.
-        arguments.append(QStringLiteral("-noreset"));
-    }
     server_.setArguments(arguments);
     server_.setChildProcessModifier(DieWithParent);
     server_.start();
@@ -118,6 +121,15 @@ bool VirtualDisplay::SetResources(const QByteArray& resources) const {
 
 VirtualDisplay::~VirtualDisplay() {
     Stop(server_);
+}
+
+QString VirtualDisplay::ServerState() {
+    if (server_.state() != QProcess::NotRunning && !server_.waitForFinished(0)) {
+        return QStringLiteral("running");
+    }
+    return QStringLiteral("ended with exit code %1, writing:\n%2")
+        .arg(server_.exitCode())
+        .arg(QString::fromLocal8Bit(server_.readAllStandardError()));
 }
 
 QProcessEnvironment VirtualDisplay::Environment() const {
@@ -168,28 +180,36 @@ QList<unsigned long> VirtualDisplay::WindowsTitled(const QString& title) const {
     return windows;
 }
 
-unsigned long VirtualDisplay::WaitForWindow(const QString& title) const {
+bool VirtualDisplay::WaitUntil(const std::function<bool()>& ready) {
     const QDeadlineTimer deadline(kPatienceMs);
-    do {
-        const QList<unsigned long> windows = WindowsTitled(title);
-        if (windows.size() == 1) {
-            return windows.front();
+    for (auto pause = kFirstPause; !ready(); pause = std::min(2 * pause, kLongestPause)) {
+        if (deadline.hasExpired()) {
+            return false;
         }
-    } while (!deadline.hasExpired());
-    return 0;
+        std::this_thread::sleep_for(pause);
+    }
+    return true;
+}
+
+unsigned long VirtualDisplay::WaitForWindow(const QString& title) const {
+    unsigned long window = 0;
+    WaitUntil([&] {
+        const QList<unsigned long> windows = WindowsTitled(title);
+        window = windows.size() == 1 ? windows.front() : 0;
+        return window != 0;
+    });
+    return window;
 }
 
 bool VirtualDisplay::WaitUntilGone(const QString& title) const {
-    const QDeadlineTimer deadline(kPatienceMs);
-    do {
-        if (WindowsTitled(title).isEmpty()) {
-            return true;
-        }
-    } while (!deadline.hasExpired());
-    return false;
+    return WaitUntil([&] { return WindowsTitled(title).isEmpty(); });
 }
 
 QRect VirtualDisplay::Geometry(unsigned long window) const {
+    // xwininfo would wait for a click to choose a window instead.
+    if (window == 0) {
+        return {};
+    }
     const QString info =
         Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)})
             .value_or(QString());

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,9 @@ class VirtualDisplay {
 public:
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
+    // How long anything here waits: long enough for a sanitized build on a
+    // loaded machine, so only a broken program waits this long.
+    static constexpr int kPatienceMs = 60000;
 
     // How the display is set up before any program starts on it.
     struct Setup {
@@ -36,6 +40,9 @@ public:
     bool Ready() const { return !name_.isEmpty(); }
     const QString& Error() const { return error_; }
     const QString& Name() const { return name_; }
+    // "running", or how the server ended and what it wrote: for the message
+    // of a test whose program could not reach the display.
+    QString ServerState();
 
     // The environment for programs on this display: no other display, no
     // Qt platform chosen from outside.
@@ -48,6 +55,10 @@ public:
 
     // Runs a tool to its end; its output, or nothing when it failed.
     std::optional<QString> Run(const QString& tool, const QStringList& arguments) const;
+
+    // Asks until `ready` holds, at growing intervals so that the asking never
+    // crowds out the program it waits for; false when patience ran out first.
+    static bool WaitUntil(const std::function<bool()>& ready);
 
     // The visible top-level windows whose title is exactly `title`.
     QList<unsigned long> WindowsTitled(const QString& title) const;

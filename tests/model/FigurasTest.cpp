@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 constexpr int kWidth = 215;
@@ -54,28 +57,56 @@ TEST_F(Retangulo, DimensionsGoThroughThePosition) {
     EXPECT_EQ(figura.Largura(), 3);
 }
 
-TEST_F(Retangulo, KeepsTheLowSixteenBits) {
-    const int minusOne = -1;
-    const int big = 65536;
-    const int bigger = 65536 + 7;
-    figura.DefinirDimensoes(static_cast<std::uint16_t>(minusOne), static_cast<std::uint16_t>(big),
-                            static_cast<std::uint16_t>(bigger), 65535);
+struct Kept {
+    std::int32_t given;
+    std::uint16_t kept;
+};
+
+TEST(DezesseisBits, KeepsTheValueModulo65536) {
+    const Kept table[] = {
+        {.given = 0, .kept = 0},
+        {.given = 65535, .kept = 65535},
+        {.given = 65536, .kept = 0},
+        {.given = 65536 + 7, .kept = 7},
+        {.given = -1, .kept = 65535},
+        {.given = -65535, .kept = 1},
+        {.given = -65536, .kept = 0},
+        {.given = std::numeric_limits<std::int32_t>::max(), .kept = 65535},
+        {.given = std::numeric_limits<std::int32_t>::min(), .kept = 0},
+    };
+    for (const Kept& row : table) {
+        EXPECT_EQ(DezesseisBits(row.given), row.kept) << row.given;
+    }
+}
+
+TEST_F(Retangulo, KeepsWhatTheReductionGivesIt) {
+    figura.DefinirDimensoes(DezesseisBits(-1), DezesseisBits(65536), DezesseisBits(65536 + 7),
+                            DezesseisBits(-65535));
     EXPECT_EQ(figura.Topo(), 65535);
     EXPECT_EQ(figura.Esquerda(), 0);
     EXPECT_EQ(figura.Largura(), 7);
-    EXPECT_EQ(figura.Altura(), 65535);
+    EXPECT_EQ(figura.Altura(), 1);
 }
 
-TEST_F(Retangulo, CornersAreAddedInThirtyTwoBits) {
-    // Wrapped at 16 bits, the right corner would be 0 and the rectangle would
-    // sweep the whole picture; unwrapped it lies wholly off the bitmap.
-    figura.DefinirDimensoes(0, 65535, 1, 20);
-    figura.Desenhar(&imagem);
-    EXPECT_TRUE(Matches(*imagem.Picture(), expected));
+struct FarCorner {
+    const char* what;
+    std::uint16_t topo, esquerda, largura, altura;
+};
 
-    figura.DefinirDimensoes(65535, 0, 20, 65535);
-    figura.Desenhar(&imagem);
-    EXPECT_TRUE(Matches(*imagem.Picture(), expected));
+// Each of these ends past 65535, wholly off the bitmap. Wrapped at 16 bits,
+// the far corner would come out on it (at 0, 14 or 64) and the rectangle
+// would sweep back across the picture.
+TEST_F(Retangulo, CornersAreAddedInThirtyTwoBits) {
+    const FarCorner table[] = {
+        {.what = "right at 65536", .topo = 0, .esquerda = 65535, .largura = 1, .altura = 20},
+        {.what = "right at 65550", .topo = 10, .esquerda = 65530, .largura = 20, .altura = 20},
+        {.what = "bottom at 65600", .topo = 65500, .esquerda = 10, .largura = 20, .altura = 100},
+    };
+    for (const FarCorner& row : table) {
+        figura.DefinirDimensoes(row.topo, row.esquerda, row.largura, row.altura);
+        figura.Desenhar(&imagem);
+        EXPECT_TRUE(Matches(*imagem.Picture(), expected)) << row.what;
+    }
 }
 
 TEST_F(Retangulo, TheColourCountsFromTheNextDraw) {

@@ -64,17 +64,17 @@ TEST_F(Accessibility, EveryControlHasItsRoleAndName) {
 // reader user chooses through the item's action instead.
 TEST_F(Accessibility, TheRadioItemsActionChoosesTheKind) {
     QAccessibleActionInterface* actions =
-        Heard(form->rgTiposFiguras->Button(kCirculo))->actionInterface();
+        Heard(form->rgTiposFiguras->Button(Kind::Circulo))->actionInterface();
     ASSERT_NE(actions, nullptr);
     actions->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), kCirculo);
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), Kind::Circulo);
     EXPECT_TRUE(form->pnFigura->Widget()->isVisible());
     EXPECT_EQ(form->lbLargura->Caption(), "&Raio:");
 
-    Heard(form->rgTiposFiguras->Button(kRetangulo))
+    Heard(form->rgTiposFiguras->Button(Kind::Retangulo))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), kRetangulo);
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), Kind::Retangulo);
     EXPECT_NE(Figure(), nullptr);
 }
 
@@ -84,7 +84,7 @@ TEST_F(Accessibility, ThePictureTellsWhatHasBeenDrawn) {
     };
     EXPECT_EQ(description(), "No drawing yet");
 
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Fill("10", "20", "30", "40");
     Draw();
     EXPECT_EQ(description(), "1 rectangle drawn; the last one at left 20, top 10, width 30, "

@@ -60,76 +60,111 @@ TEST_P(CommandStates, FollowTheClicks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandStates,
-    testing::Values(
-        Session{"fresh", {}, false, "&Largura:", true, false, 0, clBlack},
-        Session{"circle", {Pick(kCirculo)}, true, "&Raio:", false, false, 0, clBlack},
-        Session{"square", {Pick(kQuadrado)}, true, "&Lado:", false, false, 0, clBlack},
-        Session{"rectangle", {Pick(kRetangulo)}, true, "&Largura:", true, true, clBlack, clBlack},
-        Session{"triangle", {Pick(kTriangulo)}, true, "&Base:", true, false, 0, clBlack},
-        Session{"rectangle coloured",
-                {Pick(kRetangulo), Confirm(clRed)},
-                true,
-                "&Largura:",
-                true,
-                true,
-                clRed,
-                clRed},
-        Session{"colour cancelled",
-                {Pick(kRetangulo), Confirm(clRed), Cancel()},
-                true,
-                "&Largura:",
-                true,
-                true,
-                clRed,
-                clRed},
-        Session{"a later rectangle starts black",
-                {Pick(kRetangulo), Confirm(clRed), Pick(kTriangulo), Pick(kRetangulo)},
-                true,
-                "&Largura:",
-                true,
-                true,
-                clBlack,
-                clRed},
-        Session{"another kind colours the kept rectangle",
-                {Pick(kRetangulo), Pick(kTriangulo), Confirm(kAzul)},
-                true,
-                "&Base:",
-                true,
-                true,
-                kAzul,
-                kAzul},
-        Session{"choosing the chosen rectangle changes nothing",
-                {Pick(kRetangulo), Confirm(clRed), Pick(kRetangulo)},
-                true,
-                "&Largura:",
-                true,
-                true,
-                clRed,
-                clRed},
-        Session{"a colour with no figure stays with the dialog",
-                {Pick(kCirculo), Confirm(clRed)},
-                true,
-                "&Raio:",
-                false,
-                false,
-                0,
-                clRed},
-        Session{"then the rectangle starts black",
-                {Pick(kCirculo), Confirm(clRed), Pick(kRetangulo)},
-                true,
-                "&Largura:",
-                true,
-                true,
-                clBlack,
-                clRed},
-        Session{"back from the square",
-                {Pick(kQuadrado), Pick(kRetangulo)},
-                true,
-                "&Largura:",
-                true,
-                true,
-                clBlack,
-                clBlack}),
+    testing::Values(Session{.what = "fresh",
+                            .steps = {},
+                            .panelShown = false,
+                            .thirdCaption = "&Largura:",
+                            .heightRowShown = true,
+                            .figure = false,
+                            .figureColour = 0,
+                            .dialogColour = clBlack},
+                    Session{.what = "circle",
+                            .steps = {Pick(Kind::Circulo)},
+                            .panelShown = true,
+                            .thirdCaption = "&Raio:",
+                            .heightRowShown = false,
+                            .figure = false,
+                            .figureColour = 0,
+                            .dialogColour = clBlack},
+                    Session{.what = "square",
+                            .steps = {Pick(Kind::Quadrado)},
+                            .panelShown = true,
+                            .thirdCaption = "&Lado:",
+                            .heightRowShown = false,
+                            .figure = false,
+                            .figureColour = 0,
+                            .dialogColour = clBlack},
+                    Session{.what = "rectangle",
+                            .steps = {Pick(Kind::Retangulo)},
+                            .panelShown = true,
+                            .thirdCaption = "&Largura:",
+                            .heightRowShown = true,
+                            .figure = true,
+                            .figureColour = clBlack,
+                            .dialogColour = clBlack},
+                    Session{.what = "triangle",
+                            .steps = {Pick(Kind::Triangulo)},
+                            .panelShown = true,
+                            .thirdCaption = "&Base:",
+                            .heightRowShown = true,
+                            .figure = false,
+                            .figureColour = 0,
+                            .dialogColour = clBlack},
+                    Session{.what = "rectangle coloured",
+                            .steps = {Pick(Kind::Retangulo), Confirm(clRed)},
+                            .panelShown = true,
+                            .thirdCaption = "&Largura:",
+                            .heightRowShown = true,
+                            .figure = true,
+                            .figureColour = clRed,
+                            .dialogColour = clRed},
+                    Session{.what = "colour cancelled",
+                            .steps = {Pick(Kind::Retangulo), Confirm(clRed), Cancel()},
+                            .panelShown = true,
+                            .thirdCaption = "&Largura:",
+                            .heightRowShown = true,
+                            .figure = true,
+                            .figureColour = clRed,
+                            .dialogColour = clRed},
+                    Session{.what = "a later rectangle starts black",
+                            .steps = {Pick(Kind::Retangulo), Confirm(clRed), Pick(Kind::Triangulo),
+                                      Pick(Kind::Retangulo)},
+                            .panelShown = true,
+                            .thirdCaption = "&Largura:",
+                            .heightRowShown = true,
+                            .figure = true,
+                            .figureColour = clBlack,
+                            .dialogColour = clRed},
+                    Session{.what = "another kind colours the kept rectangle",
+                            .steps = {Pick(Kind::Retangulo), Pick(Kind::Triangulo), Confirm(kAzul)},
+                            .panelShown = true,
+                            .thirdCaption = "&Base:",
+                            .heightRowShown = true,
+                            .figure = true,
+                            .figureColour = kAzul,
+                            .dialogColour = kAzul},
+                    Session{.what = "choosing the chosen rectangle changes nothing",
+                            .steps = {Pick(Kind::Retangulo), Confirm(clRed), Pick(Kind::Retangulo)},
+                            .panelShown = true,
+                            .thirdCaption = "&Largura:",
+                            .heightRowShown = true,
+                            .figure = true,
+                            .figureColour = clRed,
+                            .dialogColour = clRed},
+                    Session{.what = "a colour with no figure stays with the dialog",
+                            .steps = {Pick(Kind::Circulo), Confirm(clRed)},
+                            .panelShown = true,
+                            .thirdCaption = "&Raio:",
+                            .heightRowShown = false,
+                            .figure = false,
+                            .figureColour = 0,
+                            .dialogColour = clRed},
+                    Session{.what = "then the rectangle starts black",
+                            .steps = {Pick(Kind::Circulo), Confirm(clRed), Pick(Kind::Retangulo)},
+                            .panelShown = true,
+                            .thirdCaption = "&Largura:",
+                            .heightRowShown = true,
+                            .figure = true,
+                            .figureColour = clBlack,
+                            .dialogColour = clRed},
+                    Session{.what = "back from the square",
+                            .steps = {Pick(Kind::Quadrado), Pick(Kind::Retangulo)},
+                            .panelShown = true,
+                            .thirdCaption = "&Largura:",
+                            .heightRowShown = true,
+                            .figure = true,
+                            .figureColour = clBlack,
+                            .dialogColour = clBlack}),
     CaseName());
 
 class Drawing : public MainWindow {
@@ -145,7 +180,7 @@ protected:
 };
 
 TEST_F(Drawing, TheTypicalDrawingLandsOnTheScreen) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Fill("10", "20", "30", "40");
     Draw();
     expected.Rectangle(20, 10, 50, 50, clBlack, clBlack);
@@ -169,7 +204,7 @@ TEST_F(Drawing, TheTypicalDrawingLandsOnTheScreen) {
 }
 
 TEST_F(Drawing, DrawingsAccumulateTheLaterOnTop) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Fill("10", "20", "30", "40");
     Draw();
     Colour(clRed);
@@ -180,7 +215,7 @@ TEST_F(Drawing, DrawingsAccumulateTheLaterOnTop) {
 }
 
 TEST_F(Drawing, ACancelledColourKeepsThePreviousOne) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Colour(kAzul);
     Colour(std::nullopt);
     Fill("5", "5", "20", "20");
@@ -191,14 +226,14 @@ TEST_F(Drawing, ACancelledColourKeepsThePreviousOne) {
 }
 
 TEST_F(Drawing, AZeroSizeFirstDrawingStillTurnsThePictureWhite) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Fill("10", "10", "0", "40");
     Draw();
     EXPECT_TRUE(PictureIsExpected());
 }
 
 TEST_F(Drawing, NumbersOutsideSixteenBitsAreDrawnAsTheyComeOut) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     // 65546 is 10, 65556 is 20 and -65506 is 30 in 16 bits.
     Fill("65546", "65556", "-65506", "40");
     Draw();
@@ -214,7 +249,7 @@ TEST_F(Drawing, NumbersOutsideSixteenBitsAreDrawnAsTheyComeOut) {
 
 TEST_F(Drawing, OnlyRectanglesAreDrawn) {
     Fill("10", "20", "30", "40");
-    for (Kind kind : {kCirculo, kQuadrado, kTriangulo}) {
+    for (Kind kind : {Kind::Circulo, Kind::Quadrado, Kind::Triangulo}) {
         Choose(kind);
         Draw();
         EXPECT_EQ(form->Imagem->Picture(), nullptr) << kind;
@@ -223,10 +258,10 @@ TEST_F(Drawing, OnlyRectanglesAreDrawn) {
 }
 
 TEST_F(Drawing, TheKeptFigureIsNotDrawnForAnotherKind) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Fill("1", "2", "3", "4");
     Draw();
-    Choose(kTriangulo);
+    Choose(Kind::Triangulo);
     Fill("10", "20", "30", "40");
     Draw();
     expected.Rectangle(2, 1, 5, 5, clBlack, clBlack);
@@ -246,7 +281,7 @@ class Conversions : public MainWindow, public testing::WithParamInterface<Entrie
 
 TEST_P(Conversions, AreCheckedBeforeAnythingChanges) {
     const Entries& e = GetParam();
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Fill("1", "2", "3", "4");
     Draw();
     ExpectedPicture expected(215, 151);
@@ -283,23 +318,90 @@ TEST_P(Conversions, AreCheckedBeforeAnythingChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Conversions,
-    testing::Values(
-        Entries{"bad width", "10", "20", "12a", "40", "'12a' is not a valid integer value."},
-        Entries{"bad height", "10", "20", "30", "4O", "'4O' is not a valid integer value."},
-        Entries{"bad left", "10", "x", "30", "40", "'x' is not a valid integer value."},
-        Entries{"bad top", "1.5", "20", "30", "40", "'1.5' is not a valid integer value."},
-        Entries{"width first of all", "t", "l", "w", "h", "'w' is not a valid integer value."},
-        Entries{"height before left and top", "t", "l", "30", "h",
-                "'h' is not a valid integer value."},
-        Entries{"empty width", "10", "20", "", "40", "'' is not a valid integer value."},
-        Entries{"a trailing space", "15 ", "20", "30", "40", "'15 ' is not a valid integer value."},
-        Entries{"kept as typed", "10", "20", "3\xC3\xA9", "40",
-                "'3\xC3\xA9' is not a valid integer value."},
-        Entries{"too long to quote", "10", "20", std::string(4066, '7'), "40",
-                "Format result longer than 4096 characters."},
-        Entries{"leading spaces", "  15", "20", "30", "40", "", 15, 20},
-        Entries{"hexadecimal", "$1F", "+7", "30", "40", "", 31, 7},
-        Entries{"minus zero", "-0", "0", "30", "40", "", 0, 0}),
+    testing::Values(Entries{.what = "bad width",
+                            .topo = "10",
+                            .esquerda = "20",
+                            .largura = "12a",
+                            .altura = "40",
+                            .message = "'12a' is not a valid integer value."},
+                    Entries{.what = "bad height",
+                            .topo = "10",
+                            .esquerda = "20",
+                            .largura = "30",
+                            .altura = "4O",
+                            .message = "'4O' is not a valid integer value."},
+                    Entries{.what = "bad left",
+                            .topo = "10",
+                            .esquerda = "x",
+                            .largura = "30",
+                            .altura = "40",
+                            .message = "'x' is not a valid integer value."},
+                    Entries{.what = "bad top",
+                            .topo = "1.5",
+                            .esquerda = "20",
+                            .largura = "30",
+                            .altura = "40",
+                            .message = "'1.5' is not a valid integer value."},
+                    Entries{.what = "width first of all",
+                            .topo = "t",
+                            .esquerda = "l",
+                            .largura = "w",
+                            .altura = "h",
+                            .message = "'w' is not a valid integer value."},
+                    Entries{.what = "height before left and top",
+                            .topo = "t",
+                            .esquerda = "l",
+                            .largura = "30",
+                            .altura = "h",
+                            .message = "'h' is not a valid integer value."},
+                    Entries{.what = "empty width",
+                            .topo = "10",
+                            .esquerda = "20",
+                            .largura = "",
+                            .altura = "40",
+                            .message = "'' is not a valid integer value."},
+                    Entries{.what = "a trailing space",
+                            .topo = "15 ",
+                            .esquerda = "20",
+                            .largura = "30",
+                            .altura = "40",
+                            .message = "'15 ' is not a valid integer value."},
+                    Entries{.what = "kept as typed",
+                            .topo = "10",
+                            .esquerda = "20",
+                            .largura = "3\xC3\xA9",
+                            .altura = "40",
+                            .message = "'3\xC3\xA9' is not a valid integer value."},
+                    Entries{.what = "too long to quote",
+                            .topo = "10",
+                            .esquerda = "20",
+                            .largura = std::string(4066, '7'),
+                            .altura = "40",
+                            .message = "Format result longer than 4096 characters."},
+                    Entries{.what = "leading spaces",
+                            .topo = "  15",
+                            .esquerda = "20",
+                            .largura = "30",
+                            .altura = "40",
+                            .message = "",
+                            .topoValue = 15,
+                            .esquerdaValue = 20},
+                    Entries{.what = "hexadecimal",
+                            .topo = "$1F",
+                            .esquerda = "+7",
+                            .largura = "30",
+                            .altura = "40",
+                            .message = "",
+                            .topoValue = 31,
+                            .esquerdaValue = 7},
+                    Entries{.what = "minus zero",
+                            .topo = "-0",
+                            .esquerda = "0",
+                            .largura = "30",
+                            .altura = "40",
+                            .message = "",
+                            .topoValue = 0,
+                            .esquerdaValue = 0}),
     CaseName());
 
 } // namespace

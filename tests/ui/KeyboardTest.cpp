@@ -84,33 +84,34 @@ TEST_P(TabCycles, GoRoundTheVisibleStopsBothWays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TabCycles,
-                         testing::Values(Cycle{kRetangulo,
-                                               {"item 2", "btDesenhar", "btColorir", "edTopo",
-                                                "edEsquerda", "edLargura", "edAltura", "item 2"}},
-                                         Cycle{kTriangulo,
-                                               {"item 3", "btDesenhar", "btColorir", "edTopo",
-                                                "edEsquerda", "edLargura", "edAltura", "item 3"}},
-                                         Cycle{kCirculo,
-                                               {"item 0", "btDesenhar", "btColorir", "edTopo",
-                                                "edEsquerda", "edLargura", "item 0"}},
-                                         Cycle{kQuadrado,
-                                               {"item 1", "btDesenhar", "btColorir", "edTopo",
-                                                "edEsquerda", "edLargura", "item 1"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, TabCycles,
+    testing::Values(Cycle{.kind = Kind::Retangulo,
+                          .forwards = {"item 2", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
+                                       "edLargura", "edAltura", "item 2"}},
+                    Cycle{.kind = Kind::Triangulo,
+                          .forwards = {"item 3", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
+                                       "edLargura", "edAltura", "item 3"}},
+                    Cycle{.kind = Kind::Circulo,
+                          .forwards = {"item 0", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
+                                       "edLargura", "item 0"}},
+                    Cycle{.kind = Kind::Quadrado,
+                          .forwards = {"item 1", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
+                                       "edLargura", "item 1"}}));
 
 TEST_F(Keyboard, ArrowsMoveTheChoiceOnceAnItemIsChosen) {
-    Choose(kQuadrado);
+    Choose(Kind::Quadrado);
     Key(Qt::Key_Down);
-    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), kRetangulo);
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), Kind::Retangulo);
     EXPECT_EQ(FocusName(), "item 2");
     EXPECT_NE(Figure(), nullptr);
     Key(Qt::Key_Down);
-    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), kTriangulo);
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), Kind::Triangulo);
     EXPECT_EQ(form->lbLargura->Caption(), "&Base:");
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
-    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), kCirculo);
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), Kind::Circulo);
     EXPECT_EQ(form->lbLargura->Caption(), "&Raio:");
     // Only the chosen item is a stop.
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -154,36 +155,120 @@ TEST_P(Accelerators, ReachTheirControls) {
     EXPECT_EQ(form->edTopo->Text(), a.typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Accelerators,
-    testing::Values(Accelerator{"alt and a label's letter", kRetangulo, "", Qt::Key_T,
-                                Qt::AltModifier, "edTopo", 0, 0, "10"},
-                    Accelerator{"a label's letter alone on a radio item", kRetangulo, "", Qt::Key_E,
-                                Qt::NoModifier, "edEsquerda", 0, 0, "10"},
-                    Accelerator{"alt and a button's letter", kRetangulo, "", Qt::Key_D,
-                                Qt::AltModifier, "btDesenhar", 1, 0, "10"},
-                    Accelerator{"a button's letter alone on a button", kRetangulo, "btColorir",
-                                Qt::Key_D, Qt::NoModifier, "btDesenhar", 1, 0, "10"},
-                    Accelerator{"the colour button's letter", kRetangulo, "btDesenhar", Qt::Key_C,
-                                Qt::NoModifier, "btColorir", 0, 1, "10"},
-                    Accelerator{"a letter alone in a box is typed", kRetangulo, "edTopo", Qt::Key_D,
-                                Qt::NoModifier, "edTopo", 0, 0, "10d"},
-                    Accelerator{"alt in a box is still an accelerator", kRetangulo, "edTopo",
-                                Qt::Key_A, Qt::AltModifier, "edAltura", 0, 0, "10"},
-                    Accelerator{"the letter follows the caption", kCirculo, "", Qt::Key_R,
-                                Qt::AltModifier, "edLargura", 0, 0, "10"},
-                    Accelerator{"the old letter is gone", kCirculo, "", Qt::Key_L, Qt::AltModifier,
-                                "item 0", 0, 0, "10"},
-                    Accelerator{"a hidden label's letter", kCirculo, "", Qt::Key_A, Qt::AltModifier,
-                                "item 0", 0, 0, "10"},
-                    Accelerator{"the square's letter", kQuadrado, "btDesenhar", Qt::Key_L,
-                                Qt::NoModifier, "edLargura", 0, 0, "10"},
-                    Accelerator{"the triangle's letter", kTriangulo, "", Qt::Key_B, Qt::AltModifier,
-                                "edLargura", 0, 0, "10"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, Accelerators,
+                         testing::Values(Accelerator{.what = "alt and a label's letter",
+                                                     .kind = Kind::Retangulo,
+                                                     .from = "",
+                                                     .key = Qt::Key_T,
+                                                     .modifiers = Qt::AltModifier,
+                                                     .focused = "edTopo",
+                                                     .draws = 0,
+                                                     .dialogs = 0,
+                                                     .typed = "10"},
+                                         Accelerator{
+                                             .what = "a label's letter alone on a radio item",
+                                             .kind = Kind::Retangulo,
+                                             .from = "",
+                                             .key = Qt::Key_E,
+                                             .modifiers = Qt::NoModifier,
+                                             .focused = "edEsquerda",
+                                             .draws = 0,
+                                             .dialogs = 0,
+                                             .typed = "10"},
+                                         Accelerator{.what = "alt and a button's letter",
+                                                     .kind = Kind::Retangulo,
+                                                     .from = "",
+                                                     .key = Qt::Key_D,
+                                                     .modifiers = Qt::AltModifier,
+                                                     .focused = "btDesenhar",
+                                                     .draws = 1,
+                                                     .dialogs = 0,
+                                                     .typed = "10"},
+                                         Accelerator{.what = "a button's letter alone on a button",
+                                                     .kind = Kind::Retangulo,
+                                                     .from = "btColorir",
+                                                     .key = Qt::Key_D,
+                                                     .modifiers = Qt::NoModifier,
+                                                     .focused = "btDesenhar",
+                                                     .draws = 1,
+                                                     .dialogs = 0,
+                                                     .typed = "10"},
+                                         Accelerator{.what = "the colour button's letter",
+                                                     .kind = Kind::Retangulo,
+                                                     .from = "btDesenhar",
+                                                     .key = Qt::Key_C,
+                                                     .modifiers = Qt::NoModifier,
+                                                     .focused = "btColorir",
+                                                     .draws = 0,
+                                                     .dialogs = 1,
+                                                     .typed = "10"},
+                                         Accelerator{.what = "a letter alone in a box is typed",
+                                                     .kind = Kind::Retangulo,
+                                                     .from = "edTopo",
+                                                     .key = Qt::Key_D,
+                                                     .modifiers = Qt::NoModifier,
+                                                     .focused = "edTopo",
+                                                     .draws = 0,
+                                                     .dialogs = 0,
+                                                     .typed = "10d"},
+                                         Accelerator{.what = "alt in a box is still an accelerator",
+                                                     .kind = Kind::Retangulo,
+                                                     .from = "edTopo",
+                                                     .key = Qt::Key_A,
+                                                     .modifiers = Qt::AltModifier,
+                                                     .focused = "edAltura",
+                                                     .draws = 0,
+                                                     .dialogs = 0,
+                                                     .typed = "10"},
+                                         Accelerator{.what = "the letter follows the caption",
+                                                     .kind = Kind::Circulo,
+                                                     .from = "",
+                                                     .key = Qt::Key_R,
+                                                     .modifiers = Qt::AltModifier,
+                                                     .focused = "edLargura",
+                                                     .draws = 0,
+                                                     .dialogs = 0,
+                                                     .typed = "10"},
+                                         Accelerator{.what = "the old letter is gone",
+                                                     .kind = Kind::Circulo,
+                                                     .from = "",
+                                                     .key = Qt::Key_L,
+                                                     .modifiers = Qt::AltModifier,
+                                                     .focused = "item 0",
+                                                     .draws = 0,
+                                                     .dialogs = 0,
+                                                     .typed = "10"},
+                                         Accelerator{.what = "a hidden label's letter",
+                                                     .kind = Kind::Circulo,
+                                                     .from = "",
+                                                     .key = Qt::Key_A,
+                                                     .modifiers = Qt::AltModifier,
+                                                     .focused = "item 0",
+                                                     .draws = 0,
+                                                     .dialogs = 0,
+                                                     .typed = "10"},
+                                         Accelerator{.what = "the square's letter",
+                                                     .kind = Kind::Quadrado,
+                                                     .from = "btDesenhar",
+                                                     .key = Qt::Key_L,
+                                                     .modifiers = Qt::NoModifier,
+                                                     .focused = "edLargura",
+                                                     .draws = 0,
+                                                     .dialogs = 0,
+                                                     .typed = "10"},
+                                         Accelerator{.what = "the triangle's letter",
+                                                     .kind = Kind::Triangulo,
+                                                     .from = "",
+                                                     .key = Qt::Key_B,
+                                                     .modifiers = Qt::AltModifier,
+                                                     .focused = "edLargura",
+                                                     .draws = 0,
+                                                     .dialogs = 0,
+                                                     .typed = "10"}),
+                         CaseName());
 
 TEST_F(Keyboard, EnteringABoxByKeyboardSelectsItsText) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     form->edTopo->SetText("123");
     form->edEsquerda->SetText("456");
     Key(Qt::Key_Tab);
@@ -198,7 +283,7 @@ TEST_F(Keyboard, EnteringABoxByKeyboardSelectsItsText) {
 }
 
 TEST_F(Keyboard, ClickingIntoABoxSelectsNothing) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     form->edTopo->SetText("123");
     QTest::mouseClick(form->edTopo->Widget(), Qt::LeftButton);
     EXPECT_EQ(FocusName(), "edTopo");
@@ -206,7 +291,7 @@ TEST_F(Keyboard, ClickingIntoABoxSelectsNothing) {
 }
 
 TEST_F(Keyboard, EnterPressesOnlyTheFocusedButton) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Fill("10", "20", "30", "40");
     form->edTopo->Widget()->setFocus();
     Key(Qt::Key_Return);
@@ -222,7 +307,7 @@ TEST_F(Keyboard, EnterPressesOnlyTheFocusedButton) {
 }
 
 TEST_F(Keyboard, SpaceOnTheColourButtonOpensTheDialog) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     form->btColorir->Widget()->setFocus();
     answer = clRed;
     Key(Qt::Key_Space);
@@ -231,7 +316,7 @@ TEST_F(Keyboard, SpaceOnTheColourButtonOpensTheDialog) {
 }
 
 TEST_F(Keyboard, TheTypicalDrawingNeedsOnlyOneClick) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Key(Qt::Key_T, Qt::AltModifier);
     QTest::keyClicks(Focused(), "10");
     Key(Qt::Key_Tab);
@@ -248,11 +333,11 @@ TEST_F(Keyboard, TheTypicalDrawingNeedsOnlyOneClick) {
 }
 
 TEST_F(Keyboard, AHiddenControlLosesTheFocus) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     form->edAltura->Widget()->setFocus();
-    form->rgTiposFiguras->Button(kCirculo)->setFocus();
+    form->rgTiposFiguras->Button(Kind::Circulo)->setFocus();
     Key(Qt::Key_Up, Qt::NoModifier); // stays on the first item
-    Choose(kCirculo);
+    Choose(Kind::Circulo);
     EXPECT_FALSE(form->edAltura->Widget()->hasFocus());
     EXPECT_FALSE(form->edAltura->Widget()->isVisible());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/Principal.h"
+#include "ui/TiposFiguras.h"
 
 #include "platform/forms/Application.h"
 
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-enum Kind { kCirculo = 0, kQuadrado = 1, kRetangulo = 2, kTriangulo = 3 };
+using Kind = TiposFiguras::Tipo;
 
 // The real main window, shown and active, driven through Qt Test's input.
 // Error boxes and the colour dialog are answered through the application

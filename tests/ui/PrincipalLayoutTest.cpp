@@ -1,4 +1,5 @@
 #include "ui/Principal.h"
+#include "ui/TiposFiguras.h"
 
 #include "platform/forms/Application.h"
 
@@ -232,6 +233,16 @@ TEST_F(Principal, TheRadioGroupOffersFourKindsAndNoChoice) {
                                             "Tri\xC3\xA2ngulo"};
     EXPECT_EQ(form->rgTiposFiguras->Items(), items);
     EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), -1);
+}
+
+// The indices the window and its drivers share name the items they mean.
+TEST_F(Principal, TheKindsIndicesNameTheirItems) {
+    const std::vector<std::string>& items = form->rgTiposFiguras->Items();
+    ASSERT_EQ(items.size(), std::size_t{TiposFiguras::kQuantos});
+    EXPECT_EQ(items[TiposFiguras::Circulo], "Circulo");
+    EXPECT_EQ(items[TiposFiguras::Quadrado], "Quadrado");
+    EXPECT_EQ(items[TiposFiguras::Retangulo], "Ret\xC3\xA2ngulo");
+    EXPECT_EQ(items[TiposFiguras::Triangulo], "Tri\xC3\xA2ngulo");
 }
 
 TEST_F(Principal, ThePictureIsEmptyAndShowsThePanel) {

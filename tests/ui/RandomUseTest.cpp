@@ -1,11 +1,12 @@
 #include "tests/ui/MainWindow.h"
 
+#include "support/ExpectedPicture.h"
+
 #include <QLineEdit>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -112,7 +113,7 @@ public:
     // What must hold after every step; "" when it all does.
     std::string Broken() {
         const int index = form->rgTiposFiguras->ItemIndex();
-        if (index == kRetangulo && Figure() == nullptr) {
+        if (index == Kind::Retangulo && Figure() == nullptr) {
             return "the rectangle is chosen but there is no figure";
         }
         if (index >= 0 && form->lbLargura->Caption() != kCaptions[index]) {
@@ -129,7 +130,8 @@ public:
         return PictureOnlyGained();
     }
 
-    // Any change to the picture is the current rectangle drawn over what was.
+    // Any change to the picture is the current rectangle drawn over what was,
+    // checked against a picture worked out without the canvas.
     std::string PictureOnlyGained() {
         const TBitmap* picture = form->Imagem->Picture();
         if (picture == nullptr) {
@@ -137,28 +139,17 @@ public:
         }
         const std::size_t size = static_cast<std::size_t>(picture->Width()) * picture->Height();
         std::vector<std::uint32_t> now(picture->Bits(), picture->Bits() + size);
-        if (previous.empty()) {
-            previous.assign(size, 0xFFFFFFFFu);
-        }
         if (now != previous) {
             const TRetangulo* figure = Figure();
             if (figure == nullptr) {
                 return "the picture changed with no figure";
             }
-            TBitmap expected(picture->Width(), picture->Height());
-            for (int y = 0; y < expected.Height(); ++y) {
-                for (int x = 0; x < expected.Width(); ++x) {
-                    const std::uint32_t p = previous[y * expected.Width() + x];
-                    expected.FillSpan(y, x, x + 1,
-                                      RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
-                }
-            }
-            expected.Canvas().Brush().SetColor(figure->Cor());
-            expected.Canvas().Rectangle(figure->Esquerda(), figure->Topo(),
-                                        figure->Esquerda() + figure->Largura(),
-                                        figure->Topo() + figure->Altura());
-            if (std::memcmp(expected.Bits(), now.data(), size * 4) != 0) {
-                return "the picture changed by more than the figure's rectangle";
+            expected.Rectangle(figure->Esquerda(), figure->Topo(),
+                               figure->Esquerda() + figure->Largura(),
+                               figure->Topo() + figure->Altura(), clBlack, figure->Cor());
+            if (const testing::AssertionResult same = Matches(*picture, expected); !same) {
+                return std::string("the picture is not the rectangles drawn so far: ") +
+                       same.message();
             }
         }
         previous = std::move(now);
@@ -168,18 +159,36 @@ public:
     unsigned seed = 0;
     std::mt19937 random;
     std::vector<std::uint32_t> previous;
+    // Every rectangle drawn so far, worked out on its own.
+    ExpectedPicture expected{215, 151};
 };
 
-// Clicks the user's aim missed are no news.
-void QuietAboutMissedClicks(QtMsgType type, const QMessageLogContext& context,
-                            const QString& text) {
-    if (!text.contains("not accepted by receiving widget")) {
-        qt_message_output(type, context, text);
+// Clicks the user's aim missed are no news; the handler before comes back
+// however the test ends.
+class QuietAboutMissedClicks {
+public:
+    QuietAboutMissedClicks() { before_ = qInstallMessageHandler(Filter); }
+    ~QuietAboutMissedClicks() { qInstallMessageHandler(before_); }
+    QuietAboutMissedClicks(const QuietAboutMissedClicks&) = delete;
+    QuietAboutMissedClicks& operator=(const QuietAboutMissedClicks&) = delete;
+
+private:
+    static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains("not accepted by receiving widget")) {
+            return;
+        }
+        if (before_ != nullptr) {
+            before_(type, context, text);
+        } else {
+            qt_message_output(type, context, text);
+        }
     }
-}
+
+    static inline QtMessageHandler before_ = nullptr;
+};
 
 TEST_F(RandomUse, KeepsTheWindowSoundThroughTenThousandSteps) {
-    const QtMessageHandler before = qInstallMessageHandler(QuietAboutMissedClicks);
+    const QuietAboutMissedClicks quiet;
     int drawings = 0;
     for (int step = 0; step < kSteps; ++step) {
         const std::vector<std::uint32_t> picture = previous;
@@ -189,7 +198,6 @@ TEST_F(RandomUse, KeepsTheWindowSoundThroughTenThousandSteps) {
                               << "; replay with FIGURAS_RANDOM_SEED=" << seed;
         drawings += picture != previous;
     }
-    qInstallMessageHandler(before);
     // The walk must really have reached every command.
     EXPECT_GT(drawings, 0) << "seed " << seed;
     EXPECT_GT(dialogsShown, 0) << "seed " << seed;

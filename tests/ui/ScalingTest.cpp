@@ -110,7 +110,7 @@ TEST_P(Scaled, ShowsTheWholeArrangementAtStart) {
     // The client area grows as everything in it; the frame is the window system's.
     const QSize frame = form->Widget()->frameGeometry().size() - form->Widget()->size();
     EXPECT_EQ(form->Widget()->size(), QSize(Edge(555 - frame.width()), Edge(371 - frame.height())));
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     QApplication::processEvents();
     ASSERT_TRUE(form->btDesenhar->Widget()->isVisible());
     EXPECT_FALSE(Window().horizontalScrollBar()->isVisible());
@@ -124,7 +124,7 @@ TEST_P(Scaled, ShowsTheWholeArrangementAtStart) {
 }
 
 TEST_P(Scaled, KeepsEveryTextWholeInItsControl) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     for (TLabel* label : {form->lbTopo, form->lbEsquerda, form->lbLargura, form->lbAltura}) {
         EXPECT_TRUE(Fits(label->Widget(), QString::fromStdString(label->Caption()),
                          label->Widget()->size()))
@@ -144,7 +144,7 @@ TEST_P(Scaled, KeepsEveryTextWholeInItsControl) {
     EXPECT_TRUE(Fits(&group, group.title(), group.size()));
 
     // A new caption fits its text and keeps the label against its box.
-    Choose(kCirculo);
+    Choose(Kind::Circulo);
     EXPECT_EQ(form->lbLargura->Caption(), "&Raio:");
     EXPECT_TRUE(Fits(form->lbLargura->Widget(), QStringLiteral("&Raio:"),
                      form->lbLargura->Widget()->size()));
@@ -152,7 +152,7 @@ TEST_P(Scaled, KeepsEveryTextWholeInItsControl) {
 }
 
 TEST_P(Scaled, DrawsTheTypicalRectangleInRealPixels) {
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Fill("10", "20", "30", "40");
     Draw();
     ASSERT_TRUE(errors.empty());
@@ -176,7 +176,7 @@ TEST_P(Scaled, GivesTheDialogsTheWindowsFont) {
         chooserText = chooser.findChild<QPushButton*>(QStringLiteral("defineCustomColors"))->font();
         chooser.Reject();
     };
-    Choose(kRetangulo);
+    Choose(Kind::Retangulo);
     Fill("10", "20", "12a", "40");
     Draw();
     Colour(std::nullopt);
