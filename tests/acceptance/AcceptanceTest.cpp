@@ -3,6 +3,7 @@
 // screenshots.
 
 #include "tests/acceptance/ExpectedErrorBox.h"
+#include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/support/ExpectedPicture.h"
@@ -80,17 +81,7 @@ protected:
                                      << window_->Errors().toStdString();
     }
 
-    // The last screenshot of a failed test stays next to it, to look at.
-    void TearDown() override {
-        if (HasFailure() && !last_.isNull()) {
-            const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-            const QString file =
-                QStringLiteral("%1.%2.png")
-                    .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
-            last_.save(file);
-            std::cerr << "last screenshot: " << file.toStdString() << '\n';
-        }
-    }
+    void TearDown() override { KeepScreenshotOfFailedTest(last_); }
 
     QImage Shot() {
         last_ = display_.Screenshot();

@@ -4,6 +4,7 @@
 // no X display and talks Wayland only.
 
 #include "tests/acceptance/ExpectedErrorBox.h"
+#include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/support/ExpectedPicture.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -235,16 +237,7 @@ protected:
                                                   frame_.topLeft() + kClientInWindow);
     }
 
-    void TearDown() override {
-        if (HasFailure() && !last_.isNull()) {
-            const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-            const QString file =
-                QStringLiteral("%1.%2.png")
-                    .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
-            last_.save(file);
-            std::cerr << "last screenshot: " << file.toStdString() << '\n';
-        }
-    }
+    void TearDown() override { KeepScreenshotOfFailedTest(last_); }
 
     bool WaitUntil(const std::function<bool(const QImage&)>& shows) {
         const QDeadlineTimer deadline(kPatienceMs);
@@ -266,14 +259,6 @@ protected:
         return verdict;
     }
 
-    void FillIn(const QString& top, const QString& left, const QString& width,
-                const QString& height) const {
-        window_->Fill(Box::Topo, top);
-        window_->Fill(Box::Esquerda, left);
-        window_->Fill(Box::Largura, width);
-        window_->Fill(Box::Altura, height);
-    }
-
     // Members end in reverse: the program, then weston, then the X server.
     VirtualDisplay display_;
     std::unique_ptr<Weston> weston_;
@@ -284,7 +269,8 @@ protected:
 
 TEST_F(Wayland, DrawsReportsABadNumberAndClosesWithExitCodeZero) {
     // Weston chose the place; the size, title bar included, is the window's own.
-    EXPECT_EQ(frame_.size(), FigurasWindow::kOuterSize);
+    EXPECT_EQ(frame_.width(), FigurasWindow::kOuterSize.width());
+    EXPECT_EQ(frame_.height(), FigurasWindow::kOuterSize.height());
 
     window_->Choose(Kind::Retangulo);
     const QPoint box = window_->OnScreen(FigurasWindow::BoxRect(Box::Topo).center());
@@ -292,7 +278,11 @@ TEST_F(Wayland, DrawsReportsABadNumberAndClosesWithExitCodeZero) {
     ASSERT_TRUE(WaitUntil([&](const QImage& shot) { return shot.pixel(box) != shot.pixel(face); }))
         << "the entry panel did not show";
 
-    FillIn(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"));
+    for (const auto& [where, text] :
+         {std::pair{Box::Topo, "10"}, std::pair{Box::Esquerda, "20"}, std::pair{Box::Largura, "30"},
+          std::pair{Box::Altura, "40"}}) {
+        window_->Fill(where, QString::fromLatin1(text));
+    }
     window_->Press(FigurasWindow::kDesenhar);
     const ExpectedPicture drawn =
         ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack);
