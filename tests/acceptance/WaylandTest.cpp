@@ -10,7 +10,6 @@
 #include "tests/support/ExpectedPicture.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -36,11 +35,12 @@ constexpr QRgb kDesktop = qRgb(0x20, 0x40, 0x60);
 
 // No panel, no animation, no screen lock, no on-screen keyboard: the desktop
 // is plain and every window shows at once as it is.
-const char* const kWestonConfig = R"([core]
+QByteArray WestonConfig() {
+    return QStringLiteral(R"([core]
 idle-time=0
 
 [shell]
-background-color=0xff204060
+background-color=0xff%1
 panel-position=none
 locking=false
 animation=none
@@ -50,7 +50,10 @@ focus-animation=none
 
 [input-method]
 path=
-)";
+)")
+        .arg(kDesktop & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+        .toLatin1();
+}
 
 // Weston leaves the title bar to the clients; the toolkit draws its own
 // around the client area, with the close button at the right.
@@ -140,7 +143,7 @@ public:
         }
         const QString config = runtime_.filePath(QStringLiteral("weston.ini"));
         QFile file(config);
-        if (!file.open(QIODevice::WriteOnly) || file.write(kWestonConfig) < 0) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(WestonConfig()) < 0) {
             error_ = QStringLiteral("cannot write ") + config;
             return;
         }
