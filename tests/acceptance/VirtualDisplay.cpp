@@ -61,20 +61,16 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
     // clients can connect.
     server_.setProgram(QStringLiteral("Xvfb"));
     QStringList arguments = {
-        QStringLiteral("-displayfd"),
-        QStringLiteral("1"),
-        QStringLiteral("-screen"),
+        QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
         QStringLiteral("0"),
         QStringLiteral("%1x%2x24").arg(kWidth * setup.dpi / 96).arg(kHeight * setup.dpi / 96),
-        QStringLiteral("-dpi"),
-        QString::number(setup.dpi),
-        QStringLiteral("-nolisten"),
-        QStringLiteral("tcp")};
+        QStringLiteral("-dpi"), QString::number(setup.dpi), QStringLiteral("-nolisten"),
+        QStringLiteral("tcp"),
+        // Without it the server resets whenever its last client goes: a query
+        // that ends before the program has connected would cut the program
+        // off mid-start, and the resources would be forgotten.
+        QStringLiteral("-noreset")};
     const bool resources = setup.dpi != 96;
-    if (resources) {
-        // The server would forget its resources whenever the last client goes.
-        arguments.append(QStringLiteral("-noreset"));
-    }
     server_.setArguments(arguments);
     server_.setChildProcessModifier(DieWithParent);
     server_.start();
