@@ -16,6 +16,7 @@ FIGURAS_TEST_PACKAGES=(
     fonts-dejavu-core
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream file man-db lintian
+    weston qt6-wayland
 )
 
 as_root() {

@@ -10,6 +10,8 @@
 #include <QPixmap>
 
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -68,6 +70,14 @@ TApplication::~TApplication() {
     DestroyComponents();
     SetEventDispatcher(previousDispatcher_);
     Application = nullptr;
+    // The toolkit's Wayland client (Qt 6.4) now and then hangs for good when
+    // its application object goes, waiting for its event thread, which waits
+    // for a read that never comes. Nothing of ours is left to end, so the
+    // process ends here, with the compositor seeing the connection close.
+    if (qt_ != nullptr && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(exitCode_);
+    }
 }
 
 void TApplication::Initialize() {}

@@ -2,14 +2,13 @@
 // own, driven by real mouse and keyboard events, checked by window queries and
 // screenshots.
 
+#include "tests/acceptance/ExpectedErrorBox.h"
+#include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/support/ExpectedPicture.h"
 
-#include <QApplication>
-#include <QDialogButtonBox>
 #include <QImage>
-#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -48,28 +47,17 @@ testing::AssertionResult Uniform(const QImage& shot, const QRect& area, QRgb col
 }
 
 // The error box's text, read off the screen: above its buttons it looks
-// exactly like a message box of the same toolkit and font showing that text. (The
-// buttons differ: only on the real display do they get icons, and grow.)
+// exactly like a message box of the same toolkit showing that text.
 testing::AssertionResult ShowsErrorBox(const QImage& seen, const QString& message) {
-    QMessageBox expected(QMessageBox::Critical, kErrorBoxTitle, message, QMessageBox::Ok);
-    expected.setTextFormat(Qt::PlainText);
-    // In the main window's font, as the program's every window.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(10);
-    expected.setFont(font);
-    expected.show();
-    // Showing posts the layout's work; the real box had its event loop do it.
-    QApplication::processEvents();
-    const QImage drawn = expected.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect aboveButtons(0, 0, drawn.width(),
-                             expected.findChild<QDialogButtonBox*>()->geometry().top());
-    if (seen.width() != drawn.width() || seen.height() < aboveButtons.height()) {
+    const QImage drawn = ExpectedErrorBox(kErrorBoxTitle, message);
+    if (seen.width() != drawn.width() || seen.height() < drawn.height()) {
         return testing::AssertionFailure()
                << "the box is " << seen.width() << " x " << seen.height()
-               << ", one with the message " << drawn.width() << " x " << drawn.height();
+               << ", one with the message is " << drawn.width() << " wide and " << drawn.height()
+               << " high above its buttons";
     }
-    for (int y = 0; y < aboveButtons.height(); ++y) {
-        for (int x = 0; x < aboveButtons.width(); ++x) {
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
             if (seen.pixel(x, y) != drawn.pixel(x, y)) {
                 return testing::AssertionFailure()
                        << "the box does not show the message: it differs first at (" << x << ", "
@@ -92,17 +80,7 @@ protected:
             << display_.Name().toStdString() << " is " << display_.ServerState().toStdString();
     }
 
-    // The last screenshot of a failed test stays next to it, to look at.
-    void TearDown() override {
-        if (HasFailure() && !last_.isNull()) {
-            const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-            const QString file =
-                QStringLiteral("%1.%2.png")
-                    .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
-            last_.save(file);
-            std::cerr << "last screenshot: " << file.toStdString() << '\n';
-        }
-    }
+    void TearDown() override { KeepScreenshotOfFailedTest(last_); }
 
     QImage Shot() {
         last_ = display_.Screenshot();

@@ -45,6 +45,10 @@ FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnviro
     origin_ = Geometry().topLeft();
 }
 
+FigurasWindow::FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QProcess> process,
+                             QPoint origin)
+    : display_(display), process_(std::move(process)), origin_(origin) {}
+
 FigurasWindow::~FigurasWindow() {
     if (Running()) {
         process_->kill();
@@ -129,7 +133,11 @@ std::unique_ptr<TBitmap> FigurasWindow::Picture(const QImage& screenshot,
 }
 
 bool FigurasWindow::Close() {
-    return display_.Close(id_) && process_->waitForFinished(VirtualDisplay::kPatienceMs);
+    return display_.Close(id_) && WaitUntilEnded();
+}
+
+bool FigurasWindow::WaitUntilEnded() {
+    return process_->waitForFinished(VirtualDisplay::kPatienceMs) || !Running();
 }
 
 QString FigurasWindow::Errors() const {

@@ -35,6 +35,9 @@ public:
     explicit FigurasWindow(const VirtualDisplay& display,
                            const QProcessEnvironment& environment = {},
                            const QStringList& arguments = {});
+    // The program as the caller started it, where the caller found its client
+    // area: on a display whose windows are not X windows of their own.
+    FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QProcess> process, QPoint origin);
     ~FigurasWindow();
 
     // 0 when no window titled "Form1" showed.
@@ -67,6 +70,8 @@ public:
 
     // Closes the window as the user does; false when the program did not end.
     bool Close();
+    // False when the program did not end in time.
+    bool WaitUntilEnded();
     // How the program ended: "exit code 0", "killed by signal 11", "still running".
     QString Ending() const;
     // What the program wrote on its standard error so far.

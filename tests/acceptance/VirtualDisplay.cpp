@@ -67,9 +67,7 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
     // connecting just as a window query leaves would be turned away.
     server_.setProgram(QStringLiteral("Xvfb"));
     QStringList arguments = {
-        QStringLiteral("-displayfd"),
-        QStringLiteral("1"),
-        QStringLiteral("-screen"),
+        QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
         QStringLiteral("0"),
         QStringLiteral("%1x%2x24").arg(kWidth * setup.dpi / 96).arg(kHeight * setup.dpi / 96),
         QStringLiteral("-dpi"),

@@ -1,0 +1,314 @@
+// The program on a Wayland compositor: weston runs nested on an X server of
+// the test's own, so that real input from xdotool reaches it through weston's
+// window and the screen shows what weston composes. The program itself gets
+// no X display and talks Wayland only.
+
+#include "tests/acceptance/ExpectedErrorBox.h"
+#include "tests/acceptance/FailedTestScreenshot.h"
+#include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/VirtualDisplay.h"
+#include "tests/support/ExpectedPicture.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace {
+
+using Box = FigurasWindow::Box;
+using Kind = FigurasWindow::Kind;
+
+constexpr int kPatienceMs = 20000;
+const QString kSocket = QStringLiteral("figuras-wayland");
+
+// Behind the windows: a colour that no window shows.
+constexpr QRgb kDesktop = qRgb(0x20, 0x40, 0x60);
+
+// No panel, no animation, no screen lock, no on-screen keyboard: the desktop
+// is plain and every window shows at once as it is.
+QByteArray WestonConfig() {
+    return QStringLiteral(R"([core]
+idle-time=0
+
+[shell]
+background-color=0xff%1
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+
+[input-method]
+path=
+)")
+        .arg(kDesktop & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+        .toLatin1();
+}
+
+// Weston leaves the title bar to the clients; the toolkit draws its own
+// around the client area, with the close button at the right.
+constexpr QPoint kClientInWindow{3, 30};
+constexpr QPoint kCloseFromTopRight{-17, 15};
+
+// Anything smaller is the pointer, not a window.
+constexpr int kSmallestWindow = 100;
+
+bool IsDesktop(const QImage& shot, int x, int y) {
+    return x < 0 || y < 0 || shot.pixel(x, y) == kDesktop;
+}
+
+// The first window on the desktop, from its top-left corner to where the
+// desktop shows again.
+std::optional<QRect> FirstWindow(const QImage& shot) {
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (IsDesktop(shot, x, y) || !IsDesktop(shot, x - 1, y) || !IsDesktop(shot, x, y - 1)) {
+                continue;
+            }
+            int right = x;
+            while (right < shot.width() && !IsDesktop(shot, right, y)) {
+                ++right;
+            }
+            int bottom = y;
+            while (bottom < shot.height() && !IsDesktop(shot, x, bottom)) {
+                ++bottom;
+            }
+            if (right - x >= kSmallestWindow && bottom - y >= kSmallestWindow) {
+                return QRect(x, y, right - x, bottom - y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Where the screen shows `part` whole, if anywhere. The part's rarest colour
+// is compared first, which rules out nearly every place at once.
+std::optional<QPoint> Find(const QImage& shot, const QImage& part) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            ++counts[part.pixel(x, y)];
+        }
+    }
+    QPoint anchor;
+    int fewest = part.width() * part.height() + 1;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            if (counts[part.pixel(x, y)] < fewest) {
+                fewest = counts[part.pixel(x, y)];
+                anchor = {x, y};
+            }
+        }
+    }
+    const auto matchesAt = [&](int left, int top) {
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x) {
+                if (shot.pixel(left + x, top + y) != part.pixel(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const QRgb wanted = part.pixel(anchor);
+    for (int top = 0; top + part.height() <= shot.height(); ++top) {
+        for (int left = 0; left + part.width() <= shot.width(); ++left) {
+            if (shot.pixel(left + anchor.x(), top + anchor.y()) == wanted && matchesAt(left, top)) {
+                return QPoint(left, top);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// weston with its desktop shell, nested on the display: one output the size
+// of the screen, drawn by the CPU, input from the display's mouse and keyboard.
+class Weston {
+public:
+    explicit Weston(const VirtualDisplay& display) : display_(display) {
+        // Wayland sockets live in the runtime folder, private to its user.
+        if (!runtime_.isValid()) {
+            error_ = QStringLiteral("no runtime folder: ") + runtime_.errorString();
+            return;
+        }
+        const QString config = runtime_.filePath(QStringLiteral("weston.ini"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly) || file.write(WestonConfig()) < 0) {
+            error_ = QStringLiteral("cannot write ") + config;
+            return;
+        }
+        file.close();
+        QProcessEnvironment environment = display.Environment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        process_ = display.Start(
+            QStringLiteral("weston"),
+            {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+             QStringLiteral("--width=%1").arg(VirtualDisplay::kWidth),
+             QStringLiteral("--height=%1").arg(VirtualDisplay::kHeight),
+             QStringLiteral("--socket=") + kSocket, QStringLiteral("--config=") + config},
+            environment);
+        WaitForDesktop();
+    }
+
+    ~Weston() {
+        if (process_ && process_->state() != QProcess::NotRunning) {
+            process_->terminate();
+            process_->waitForFinished(kPatienceMs);
+        }
+    }
+
+    Weston(const Weston&) = delete;
+    Weston& operator=(const Weston&) = delete;
+
+    bool Ready() const { return error_.isEmpty(); }
+    const QString& Error() const { return error_; }
+
+    // For programs on the compositor: no X display to fall back to.
+    QProcessEnvironment ClientEnvironment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        return environment;
+    }
+
+private:
+    // Ready once clients can connect and its desktop covers the screen.
+    void WaitForDesktop() {
+        const QString socket = runtime_.filePath(kSocket);
+        const QDeadlineTimer deadline(kPatienceMs);
+        do {
+            if (process_->state() == QProcess::NotRunning) {
+                error_ = QStringLiteral("weston ended: ") +
+                         QString::fromLocal8Bit(process_->readAllStandardError());
+                return;
+            }
+            if (QFileInfo::exists(socket)) {
+                const QImage shot = display_.Screenshot();
+                if (!shot.isNull() && shot.pixel(0, 0) == kDesktop &&
+                    shot.pixel(shot.width() - 1, shot.height() - 1) == kDesktop) {
+                    return;
+                }
+            }
+        } while (!deadline.hasExpired());
+        error_ = QStringLiteral("weston showed no desktop");
+    }
+
+    const VirtualDisplay& display_;
+    QTemporaryDir runtime_;
+    std::unique_ptr<QProcess> process_;
+    QString error_;
+};
+
+class Wayland : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
+        weston_ = std::make_unique<Weston>(display_);
+        ASSERT_TRUE(weston_->Ready()) << weston_->Error().toStdString();
+        // Weston places a new window where it likes, but never under this corner.
+        display_.Run(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                      QString::number(VirtualDisplay::kWidth - 1),
+                      QString::number(VirtualDisplay::kHeight - 1)});
+
+        auto program =
+            display_.Start(QStringLiteral(FIGURAS_PROGRAM), {}, weston_->ClientEnvironment());
+        // The same place in two screenshots in a row: the window has settled.
+        std::optional<QRect> seen;
+        ASSERT_TRUE(WaitUntil([&](const QImage& shot) {
+            const std::optional<QRect> now = FirstWindow(shot);
+            const bool settled = now && now == seen;
+            seen = now;
+            return settled;
+        })) << "no window showed; the program "
+            << (program->state() == QProcess::NotRunning ? "ended" : "runs") << " and wrote:\n"
+            << program->readAllStandardError().toStdString();
+        frame_ = *seen;
+        window_ = std::make_unique<FigurasWindow>(display_, std::move(program),
+                                                  frame_.topLeft() + kClientInWindow);
+    }
+
+    void TearDown() override { KeepScreenshotOfFailedTest(last_); }
+
+    bool WaitUntil(const std::function<bool(const QImage&)>& shows) {
+        const QDeadlineTimer deadline(kPatienceMs);
+        do {
+            last_ = display_.Screenshot();
+            if (!last_.isNull() && shows(last_)) {
+                return true;
+            }
+        } while (!deadline.hasExpired());
+        return false;
+    }
+
+    testing::AssertionResult WaitForPicture(const ExpectedPicture& expected) {
+        testing::AssertionResult verdict = testing::AssertionFailure() << "no screenshot";
+        WaitUntil([&](const QImage& shot) {
+            verdict = Matches(*window_->Picture(shot), expected);
+            return static_cast<bool>(verdict);
+        });
+        return verdict;
+    }
+
+    // Members end in reverse: the program, then weston, then the X server.
+    VirtualDisplay display_;
+    std::unique_ptr<Weston> weston_;
+    std::unique_ptr<FigurasWindow> window_;
+    QRect frame_;
+    QImage last_;
+};
+
+TEST_F(Wayland, DrawsReportsABadNumberAndClosesWithExitCodeZero) {
+    // Weston chose the place; the size, title bar included, is the window's own.
+    EXPECT_EQ(frame_.width(), FigurasWindow::kOuterSize.width());
+    EXPECT_EQ(frame_.height(), FigurasWindow::kOuterSize.height());
+
+    window_->Choose(Kind::Retangulo);
+    const QPoint box = window_->OnScreen(FigurasWindow::BoxRect(Box::Topo).center());
+    const QPoint face = window_->OnScreen(QPoint{4, 4});
+    ASSERT_TRUE(WaitUntil([&](const QImage& shot) { return shot.pixel(box) != shot.pixel(face); }))
+        << "the entry panel did not show";
+
+    for (const auto& [where, text] :
+         {std::pair{Box::Topo, "10"}, std::pair{Box::Esquerda, "20"}, std::pair{Box::Largura, "30"},
+          std::pair{Box::Altura, "40"}}) {
+        window_->Fill(where, QString::fromLatin1(text));
+    }
+    window_->Press(FigurasWindow::kDesenhar);
+    const ExpectedPicture drawn =
+        ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack);
+    ASSERT_TRUE(WaitForPicture(drawn));
+
+    window_->Fill(Box::Topo, QStringLiteral("abc"));
+    window_->Press(FigurasWindow::kDesenhar);
+    const QImage message = ExpectedErrorBox(QStringLiteral("Figuras"),
+                                            QStringLiteral("'abc' is not a valid integer value."));
+    ASSERT_TRUE(WaitUntil([&](const QImage& shot) { return Find(shot, message).has_value(); }))
+        << "no error box with the message showed";
+
+    // The box has the keyboard, as weston gives it to a new window.
+    display_.Key(QStringLiteral("Return"));
+    ASSERT_TRUE(WaitUntil([&](const QImage& shot) { return !Find(shot, message).has_value(); }))
+        << "Enter did not close the error box";
+    EXPECT_TRUE(Matches(*window_->Picture(last_), drawn)) << "the picture changed";
+    ASSERT_TRUE(window_->Running()) << window_->Ending().toStdString();
+
+    display_.Click(frame_.topLeft() + QPoint(frame_.width(), 0) + kCloseFromTopRight);
+    EXPECT_TRUE(window_->WaitUntilEnded()) << "the close button did not end the program";
+    EXPECT_EQ(window_->Ending().toStdString(), "exit code 0");
+    EXPECT_EQ(window_->Errors().toStdString(), "") << "the program wrote on its standard error";
+}
+
+} // namespace
