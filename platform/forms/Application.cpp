@@ -2,6 +2,8 @@
 
 #include "platform/controls/Modal.h"
 #include "platform/forms/LayoutParser.h"
+#include "platform/forms/ToolkitStart.h"
+#include "platform/forms/WindowDestroyWatch.h"
 
 #include <QApplication>
 #include <QFile>
@@ -55,7 +57,7 @@ TApplication::TApplication(const char* programPath) {
     // Tests run many application objects inside one toolkit instance.
     if (QCoreApplication::instance() == nullptr) {
         arguments[0] = const_cast<char*>(programPath);
-        qt_ = std::make_unique<QApplication>(argumentCount, arguments);
+        qt_ = StartToolkit(argumentCount, arguments);
     }
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
@@ -98,6 +100,8 @@ void TApplication::Run() {
         return;
     }
     mainForm_->Show();
+    // Destroyed by another client, the window is gone for good: end as if closed.
+    const WindowDestroyWatch watch(*mainForm_->Widget(), [] { QCoreApplication::exit(0); });
     exitCode_ = QApplication::exec();
 }
 

@@ -1,0 +1,114 @@
+#include "platform/forms/ToolkitStart.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+// libdbus, asked for the session bus where the environment names none and
+// the user has no bus of their own, autolaunches one: it forks dbus-launch,
+// which starts a dbus-daemon that outlives us and notes it under $HOME. The
+// toolkit asks for the bus for accessibility alone, so we go without: an
+// address of no known kind makes that request fail at once.
+void RefuseAutolaunchedBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray userBus =
+            QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR")) + "/bus";
+        struct stat info {};
+        if (stat(userBus.constData(), &info) == 0 && S_ISSOCK(info.st_mode)) {
+            return;
+        }
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+// The toolkit picks its platform from QT_QPA_PLATFORM and falls back to X
+// where that is unset: when X was tried, the display it could not open ended
+// the start.
+QString StartFailure(const QString& toolkitMessage) {
+    const QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platforms.isEmpty() || platforms.contains(QLatin1String("xcb"))) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        return display.isEmpty() ? QStringLiteral("cannot open a display: DISPLAY is not set")
+                                 : QStringLiteral("cannot open display '%1'").arg(display);
+    }
+    if (platforms.startsWith(QLatin1String("wayland"))) {
+        return QStringLiteral("cannot open Wayland display '%1'")
+            .arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
+    }
+    return toolkitMessage.section(QLatin1Char('\n'), 0, 0);
+}
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// What the toolkit says while it starts is held back, so that a failed start
+// shows our one line alone, and passed on once it has started. Its threads
+// may speak too, hence the lock.
+std::mutex heldLock;
+bool holding = false;
+QList<HeldMessage> held;
+QtMessageHandler passOn = nullptr;
+QByteArray programName;
+
+void PassOn(const HeldMessage& message) {
+    if (passOn != nullptr) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        passOn(message.type, context, message.text);
+    }
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs((programName + ": " + StartFailure(text).toLocal8Bit() + '\n').constData(),
+                   stderr);
+        std::fflush(stderr);
+        // Nothing of ours needs ending yet, and exit() would run destructors
+        // under a half-made toolkit.
+        std::_Exit(1);
+    }
+    const HeldMessage message{type, context.category, text};
+    const std::lock_guard lock(heldLock);
+    if (holding) {
+        held.append(message);
+    } else {
+        PassOn(message);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
+    RefuseAutolaunchedBus();
+    const QByteArray path(argv[0]);
+    programName = path.mid(path.lastIndexOf('/') + 1);
+    {
+        const std::lock_guard lock(heldLock);
+        holding = true;
+        passOn = qInstallMessageHandler(HoldStartMessage);
+    }
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(passOn);
+    const std::lock_guard lock(heldLock);
+    holding = false;
+    for (const HeldMessage& message : std::as_const(held)) {
+        PassOn(message);
+    }
+    held.clear();
+    return application;
+}
