@@ -290,3 +290,7 @@ bool VirtualDisplay::Close(unsigned long window) const {
         xcb_request_check(connection.get(), sent), &std::free);
     return error == nullptr;
 }
+
+void VirtualDisplay::EndServer() {
+    Stop(server_);
+}

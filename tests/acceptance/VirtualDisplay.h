@@ -81,6 +81,10 @@ public:
     // closes it: a WM_DELETE_WINDOW message.
     bool Close(unsigned long window) const;
 
+    // Ends the X server under the programs on it: to them the connection
+    // breaks as when it crashes, and it still removes its socket and lock.
+    void EndServer();
+
 private:
     bool SetResources(const QByteArray& resources) const;
 

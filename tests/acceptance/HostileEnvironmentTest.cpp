@@ -1,0 +1,178 @@
+// The program on a real X server when its surroundings turn against it: no
+// session bus, its window destroyed by another client, the server gone.
+
+#include "support/CaseName.h"
+#include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/VirtualDisplay.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = FigurasWindow::Kind;
+
+struct Process {
+    pid_t pid;
+    std::string name;
+};
+
+// Every process below this one. As a subreaper, this process adopts what its
+// children leave behind, so a daemon forked off by the program stays in view.
+std::vector<Process> Descendants() {
+    std::map<pid_t, std::vector<Process>> children;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const pid_t pid = entry.toInt(&numeric);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!numeric || !stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // "pid (name) state ppid ...": the name may hold spaces and brackets.
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (open < 0 || close < open || rest.size() < 2) {
+            continue;
+        }
+        children[static_cast<pid_t>(rest[1].toInt())].push_back(
+            {pid, line.mid(open + 1, close - open - 1).toStdString()});
+    }
+    std::vector<Process> found;
+    std::vector<pid_t> parents{getpid()};
+    while (!parents.empty()) {
+        const pid_t parent = parents.back();
+        parents.pop_back();
+        for (const Process& child : children[parent]) {
+            found.push_back(child);
+            parents.push_back(child.pid);
+        }
+    }
+    return found;
+}
+
+// The names of the processes below this one besides the X server and the
+// program, which the test starts itself.
+std::string Strangers() {
+    std::string names;
+    for (const Process& process : Descendants()) {
+        if (process.name != "Xvfb" && process.name != "figuras") {
+            names += process.name + " ";
+        }
+    }
+    return names;
+}
+
+std::string Contents(const QTemporaryDir& folder) {
+    return QDir(folder.path())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+        .join(' ')
+        .toStdString();
+}
+
+class SessionBus : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0); }
+    // Whatever the program started must not outlive the test, nor linger as
+    // a zombie of this process.
+    void TearDown() override {
+        for (const Process& process : Descendants()) {
+            if (process.name != "Xvfb" && process.name != "figuras") {
+                kill(process.pid, SIGKILL);
+                waitpid(process.pid, nullptr, 0);
+            }
+        }
+    }
+};
+
+// Without a session bus the program goes without: no bus daemon started for
+// it, no helper forked, nothing written into the home folder.
+TEST_F(SessionBus, NoneIsStartedWhereTheEnvironmentNamesNone) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    ASSERT_TRUE(home.isValid() && runtime.isValid());
+    QProcessEnvironment environment = display.Environment();
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+    FigurasWindow window(display, environment);
+    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
+    // The toolkit looks for the bus while the window is made, before it shows.
+    EXPECT_EQ(Strangers(), "");
+    EXPECT_EQ(Contents(home), "");
+
+    ASSERT_TRUE(window.Close());
+    EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
+    EXPECT_EQ(Strangers(), "");
+    EXPECT_EQ(Contents(home), "");
+}
+
+// Destroyed by another client (what "xdotool windowclose" does), the window
+// is gone for good; the program ends as if it had been closed.
+struct Destruction {
+    const char* what;
+    std::function<void(const VirtualDisplay&, const FigurasWindow&)> before;
+    friend void PrintTo(const Destruction& d, std::ostream* os) { *os << d.what; }
+};
+
+class OutsideDestruction : public testing::TestWithParam<Destruction> {};
+
+TEST_P(OutsideDestruction, EndsTheProgramWithExitCode0) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    FigurasWindow window(display);
+    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
+    GetParam().before(display, window);
+
+    ASSERT_TRUE(display.Run(QStringLiteral("xdotool"),
+                            {QStringLiteral("windowclose"), QString::number(window.Id())}));
+    EXPECT_TRUE(window.WaitUntilEnded()) << window.Errors().toStdString();
+    EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OutsideDestruction,
+    testing::Values(Destruction{"Idle", [](const VirtualDisplay&, const FigurasWindow&) {}},
+                    Destruction{"WithTheColourDialogOpen",
+                                [](const VirtualDisplay& display, const FigurasWindow& window) {
+                                    window.Choose(Kind::Retangulo);
+                                    window.Press(FigurasWindow::kColorir);
+                                    ASSERT_NE(display.WaitForWindow(QStringLiteral("Color")), 0u);
+                                }}),
+    CaseName());
+
+// The toolkit ends the program when the X server goes away; in the sanitizer
+// build nothing may be reported on the way out.
+TEST(ServerDeath, EndsTheProgramWithExitCode1AndNoSanitizerReport) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    FigurasWindow window(display);
+    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
+
+    display.EndServer();
+    ASSERT_TRUE(window.WaitUntilEnded());
+    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
+    const QString errors = window.Errors();
+    EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer"))) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("runtime error"))) << errors.toStdString();
+}
+
+} // namespace
