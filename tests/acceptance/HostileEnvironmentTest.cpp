@@ -26,6 +26,8 @@ namespace {
 
 using Kind = FigurasWindow::Kind;
 
+constexpr int kPatienceMs = 20000;
+
 struct Process {
     pid_t pid;
     std::string name;
@@ -123,6 +125,40 @@ TEST_F(SessionBus, NoneIsStartedWhereTheEnvironmentNamesNone) {
     EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
     EXPECT_EQ(Strangers(), "");
     EXPECT_EQ(Contents(home), "");
+}
+
+// A user's own bus at $XDG_RUNTIME_DIR/bus is there already, for the
+// environment to name or not: the program uses it as it would a named one.
+TEST_F(SessionBus, TheUsersOwnIsUsedWhereTheEnvironmentNamesNone) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const QString address = QStringLiteral("unix:path=%1/bus").arg(runtime.path());
+    const auto bus =
+        display.Start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address"), QStringLiteral("--address=") + address});
+    // It prints its address once it takes connections.
+    QByteArray printed;
+    while (!printed.contains('\n') && bus->waitForReadyRead(kPatienceMs)) {
+        printed += bus->readAllStandardOutput();
+    }
+    ASSERT_TRUE(printed.contains('\n')) << bus->readAllStandardError().toStdString();
+    QProcessEnvironment environment = display.Environment();
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+    FigurasWindow window(display, environment);
+    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
+    const auto names = display.Run(
+        QStringLiteral("dbus-send"),
+        {QStringLiteral("--bus=") + address, QStringLiteral("--print-reply"),
+         QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+         QStringLiteral("org.freedesktop.DBus.ListNames")});
+    ASSERT_TRUE(names.has_value());
+    // Connected: the program, and dbus-send asking.
+    EXPECT_EQ(names->count(QStringLiteral("\":1.")), 2) << names->toStdString();
 }
 
 // Destroyed by another client (what "xdotool windowclose" does), the window
