@@ -1,6 +1,7 @@
 #include "platform/controls/Modal.h"
 
 #include "platform/controls/Accessible.h"
+#include "platform/controls/WindowDestroyWatch.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,6 +37,11 @@ int ExecModal(QDialog& dialog, const std::function<void()>& shown) {
         // Queued, so it runs once exec() has shown the dialog and turns its loop.
         QMetaObject::invokeMethod(&dialog, shown, Qt::QueuedConnection);
     }
+    // Destroyed by another client, the dialog can never be answered: it counts
+    // as cancelled, or its loop would hold the program's windows for ever.
+    const WindowDestroyWatch watch(dialog, [&dialog] {
+        QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+    });
     const int result = dialog.exec();
     if (previous != nullptr && previous->isVisible()) {
         previous->activateWindow();

@@ -3,7 +3,7 @@
 #include "platform/controls/Modal.h"
 #include "platform/forms/LayoutParser.h"
 #include "platform/forms/ToolkitStart.h"
-#include "platform/forms/WindowDestroyWatch.h"
+#include "platform/controls/WindowDestroyWatch.h"
 
 #include <QApplication>
 #include <QFile>

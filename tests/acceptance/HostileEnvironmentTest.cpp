@@ -27,6 +27,7 @@ namespace {
 using Kind = FigurasWindow::Kind;
 
 constexpr int kPatienceMs = 20000;
+const QString kColorDialogTitle = QStringLiteral("Color");
 
 struct Process {
     pid_t pid;
@@ -191,9 +192,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const VirtualDisplay& display, const FigurasWindow& window) {
                                     window.Choose(Kind::Retangulo);
                                     window.Press(FigurasWindow::kColorir);
-                                    ASSERT_NE(display.WaitForWindow(QStringLiteral("Color")), 0u);
+                                    ASSERT_NE(display.WaitForWindow(kColorDialogTitle), 0u);
                                 }}),
     CaseName());
+
+// A dialog destroyed by another client can never be answered: it counts as
+// cancelled, and the window takes commands again.
+TEST(OutsideDestruction, OfTheColourDialogCountsAsCancelled) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    FigurasWindow window(display);
+    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
+    window.Choose(Kind::Retangulo);
+    window.Press(FigurasWindow::kColorir);
+    const unsigned long dialog = display.WaitForWindow(kColorDialogTitle);
+    ASSERT_NE(dialog, 0u);
+
+    ASSERT_TRUE(display.Run(QStringLiteral("xdotool"),
+                            {QStringLiteral("windowclose"), QString::number(dialog)}));
+    ASSERT_TRUE(display.WaitUntilGone(kColorDialogTitle));
+    window.Press(FigurasWindow::kColorir);
+    EXPECT_NE(display.WaitForWindow(kColorDialogTitle), 0u);
+    EXPECT_TRUE(window.Running());
+}
 
 // The toolkit ends the program when the X server goes away; in the sanitizer
 // build nothing may be reported on the way out.

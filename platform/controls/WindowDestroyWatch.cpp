@@ -1,4 +1,4 @@
-#include "platform/forms/WindowDestroyWatch.h"
+#include "platform/controls/WindowDestroyWatch.h"
 
 #include <QCoreApplication>
 
