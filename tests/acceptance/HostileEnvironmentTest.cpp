@@ -211,7 +211,9 @@ TEST(OutsideDestruction, OfTheColourDialogCountsAsCancelled) {
     ASSERT_TRUE(display.Run(QStringLiteral("xdotool"),
                             {QStringLiteral("windowclose"), QString::number(dialog)}));
     ASSERT_TRUE(display.WaitUntilGone(kColorDialogTitle));
-    window.Press(FigurasWindow::kColorir);
+    // Elsewhere on the button: a synchronous move to where the pointer is
+    // already waits for a motion that never comes.
+    display.Click(window.OnScreen(FigurasWindow::kColorir.center() + QPoint(10, 0)));
     EXPECT_NE(display.WaitForWindow(kColorDialogTitle), 0u);
     EXPECT_TRUE(window.Running());
 }
