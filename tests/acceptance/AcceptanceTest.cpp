@@ -2,15 +2,13 @@
 // own, driven by real mouse and keyboard events, checked by window queries and
 // screenshots.
 
+#include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/support/ExpectedPicture.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
-#include <QDialogButtonBox>
 #include <QImage>
-#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -46,39 +44,6 @@ testing::AssertionResult Uniform(const QImage& shot, const QRect& area, QRgb col
         return testing::AssertionFailure()
                << other << " of " << area.width() * area.height() << " pixels are not #" << std::hex
                << (colour & 0xFFFFFF);
-    }
-    return testing::AssertionSuccess();
-}
-
-// The error box's text, read off the screen: above its buttons it looks
-// exactly like a message box of the same toolkit and font showing that text. (The
-// buttons differ: only on the real display do they get icons, and grow.)
-testing::AssertionResult ShowsErrorBox(const QImage& seen, const QString& message) {
-    QMessageBox expected(QMessageBox::Critical, kErrorBoxTitle, message, QMessageBox::Ok);
-    expected.setTextFormat(Qt::PlainText);
-    // In the main window's font, as the program's every window.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(10);
-    expected.setFont(font);
-    expected.show();
-    // Showing posts the layout's work; the real box had its event loop do it.
-    QApplication::processEvents();
-    const QImage drawn = expected.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect aboveButtons(0, 0, drawn.width(),
-                             expected.findChild<QDialogButtonBox*>()->geometry().top());
-    if (seen.width() != drawn.width() || seen.height() < aboveButtons.height()) {
-        return testing::AssertionFailure()
-               << "the box is " << seen.width() << " x " << seen.height()
-               << ", one with the message " << drawn.width() << " x " << drawn.height();
-    }
-    for (int y = 0; y < aboveButtons.height(); ++y) {
-        for (int x = 0; x < aboveButtons.width(); ++x) {
-            if (seen.pixel(x, y) != drawn.pixel(x, y)) {
-                return testing::AssertionFailure()
-                       << "the box does not show the message: it differs first at (" << x << ", "
-                       << y << ")";
-            }
-        }
     }
     return testing::AssertionSuccess();
 }
