@@ -16,7 +16,7 @@ public:
 
     // Well above the longest text a message can quote, yet short enough that
     // the cursor's blink, which lays out the whole line, costs next to nothing.
-    static constexpr int kMaxLength = 8192;
+    static constexpr int kMaxLength = 6144;
     // The undo history keeps one record per character changed; past this many
     // the older steps go and only the latest stays undoable.
     static constexpr qsizetype kUndoBudget = 2 * kMaxLength;
