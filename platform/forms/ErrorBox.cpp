@@ -146,19 +146,25 @@ void ErrorBox::SetMessage(const QString& text, const QRect& workArea) {
     text_->setPlainText(text);
     ok_->setFocus();
 
-    QTextDocument& document = *text_->document();
+    // Measured on a document of its own: the text area lays out its own at
+    // whatever width it has until it is shown.
+    QTextDocument probe;
+    probe.setDefaultFont(text_->font());
+    probe.setDefaultTextOption(text_->document()->defaultTextOption());
+    probe.setDocumentMargin(text_->document()->documentMargin());
+    probe.setPlainText(text);
+
     const QMargins margins = layout()->contentsMargins();
     const int spacing = layout()->spacing();
     const int besideText = margins.left() + margins.right() + icon_->sizeHint().width() + spacing;
     const int belowText = margins.top() + margins.bottom() + spacing + ok_->sizeHint().height();
     const int scrollBar = text_->verticalScrollBar()->sizeHint().width();
 
-    document.setTextWidth(-1);
     const int widest = std::max(1, workArea.width() - besideText - scrollBar);
-    const int width = std::min({static_cast<int>(document.idealWidth()) + 1,
+    const int width = std::min({static_cast<int>(probe.idealWidth()) + 1,
                                 kLongestLine * fontMetrics().averageCharWidth(), widest});
-    document.setTextWidth(width);
-    const int height = static_cast<int>(document.size().height()) + 1;
+    probe.setTextWidth(width);
+    const int height = static_cast<int>(probe.size().height()) + 1;
     const int tallest = std::max(1, workArea.height() - belowText);
     if (height <= tallest) {
         text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
