@@ -42,9 +42,11 @@ protected:
         window_ = std::make_unique<FigurasWindow>(display_);
         ASSERT_NE(window_->Id(), 0u) << "no window titled Form1 showed";
         window_->Choose(Kind::Retangulo);
+        // The width is left to each test: a paste goes to a box other than
+        // the one clicked last, for xdotool's synchronous move to the very
+        // spot the pointer is on waits until it gives up.
         window_->Fill(Box::Topo, QStringLiteral("10"));
         window_->Fill(Box::Esquerda, QStringLiteral("20"));
-        window_->Fill(Box::Largura, QStringLiteral("30"));
         window_->Fill(Box::Altura, QStringLiteral("40"));
     }
 
@@ -110,6 +112,7 @@ TEST_F(HostileInput, TheErrorBoxShowsEveryCharacterOfAPastedText) {
 }
 
 TEST_F(HostileInput, AHugePasteIsCutAndTheProgramGoesOn) {
+    window_->Fill(Box::Largura, QStringLiteral("30"));
     ASSERT_NO_FATAL_FAILURE(Paste(Box::Altura, std::string(16 * 1024 * 1024, '1')));
     EXPECT_TRUE(ErrorBoxShows(QStringLiteral("Format result longer than 4096 characters.")));
 
