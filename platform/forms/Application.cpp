@@ -67,7 +67,6 @@ TApplication::TApplication(const char* programPath) {
 
 TApplication::~TApplication() {
     // The forms' widgets must go while the toolkit is still there.
-    errorBox_.reset();
     DestroyComponents();
     SetEventDispatcher(previousDispatcher_);
     Application = nullptr;
@@ -116,14 +115,8 @@ void TApplication::ShowException(const std::exception& error) {
 
 void TApplication::ShowError(const std::string& message, const std::vector<TTextSpan>& arguments) {
     QWidget* owner = QApplication::activeWindow();
-    // A box already up (an error while it shows) needs one of its own.
-    std::unique_ptr<ErrorBox> nested;
-    if (errorBox_ == nullptr) {
-        errorBox_ = std::make_unique<ErrorBox>();
-    } else if (errorBox_->isVisible()) {
-        nested = std::make_unique<ErrorBox>();
-    }
-    ErrorBox& box = nested != nullptr ? *nested : *errorBox_;
+    // A box of its own each time: once closed it is gone, for screen readers too.
+    ErrorBox box;
     box.setWindowTitle(QString::fromStdString(title_));
     // Spoken in the main window's font, so the program looks like one.
     if (mainForm_ != nullptr) {

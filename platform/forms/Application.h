@@ -60,9 +60,6 @@ private:
     void ShowError(const std::string& message, const std::vector<TTextSpan>& arguments = {});
 
     std::unique_ptr<QApplication> qt_;
-    // One box for every error: a new window each time costs memory that the
-    // toolkit does not give back.
-    std::unique_ptr<ErrorBox> errorBox_;
     std::string title_;
     TForm* mainForm_ = nullptr;
     int exitCode_ = 0;

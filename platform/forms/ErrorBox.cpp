@@ -1,5 +1,8 @@
 #include "platform/forms/ErrorBox.h"
 
+#include "platform/controls/Accessible.h"
+#include "platform/controls/Modal.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -80,6 +83,23 @@ QString Isolated(const QString& argument) {
     return shown;
 }
 
+// The message as a screen reader hears it: a label, read by its text, as in
+// a message box; not an entry box.
+class MessageText : public QTextEdit {};
+
+class AccessibleMessage : public QAccessibleWidget {
+public:
+    explicit AccessibleMessage(MessageText* text)
+        : QAccessibleWidget(text, QAccessible::StaticText), text_(text) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? text_->toPlainText() : QAccessibleWidget::text(t);
+    }
+
+private:
+    MessageText* text_;
+};
+
 QString Piece(std::string_view message, std::size_t from, std::size_t to) {
     return QString::fromUtf8(message.data() + from, static_cast<qsizetype>(to - from));
 }
@@ -104,7 +124,9 @@ QString ShownMessage(std::string_view message, const std::vector<TTextSpan>& arg
     return shown;
 }
 
-ErrorBox::ErrorBox() : icon_(new QLabel), text_(new QTextEdit), ok_(new QPushButton) {
+ErrorBox::ErrorBox() : icon_(new QLabel), text_(new MessageText), ok_(new QPushButton) {
+    UseAccessibleInterface<MessageText, AccessibleMessage>();
+    setProperty(kAlertProperty, true);
     setModal(true);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon_->setPixmap(style()
@@ -178,7 +200,7 @@ void ErrorBox::SetMessage(const QString& text, const QRect& workArea) {
 }
 
 void ErrorBox::PlaceOver(QWidget* owner) {
-    // Not the owner's child, so that the box outlives any window it reported for.
+    // Kept above the owner by the window manager, as a dialog of its own.
     if (owner != nullptr) {
         winId();
         windowHandle()->setTransientParent(owner->window()->windowHandle());

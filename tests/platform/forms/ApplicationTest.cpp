@@ -20,7 +20,6 @@ namespace {
 struct ShownBox {
     QString title;
     QString text;
-    const ErrorBox* box = nullptr;
     bool modal = false;
     bool heardAsModalAlert = false;
 };
@@ -36,8 +35,7 @@ protected:
     ApplicationErrors() {
         application.CreateForm(form);
         application.OnErrorBox = [this](ErrorBox& box) {
-            boxes.push_back(
-                {box.windowTitle(), box.Text(), &box, box.isModal(), HeardAsModalAlert(box)});
+            boxes.push_back({box.windowTitle(), box.Text(), box.isModal(), HeardAsModalAlert(box)});
             box.OkButton().click();
         };
         form->Show();
@@ -103,19 +101,6 @@ TEST_F(ApplicationErrors, TheBoxShowsTheWholeMessage) {
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'" + typed + "' is not a valid integer value");
     }
-}
-
-TEST_F(ApplicationErrors, OneBoxServesEveryError) {
-    form->onBotao = [] { throw EConvertError("first"); };
-    Press();
-    form->onBotao = [] { throw EConvertError(std::string(5000, 'x')); };
-    Press();
-    form->onBotao = [] { throw EConvertError("third"); };
-    Press();
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[1].box, boxes[0].box);
-    EXPECT_EQ(boxes[2].box, boxes[0].box);
-    EXPECT_EQ(boxes[2].text, "third.");
 }
 
 TEST_F(ApplicationErrors, TheFirstFormIsTheMainWindow) {
