@@ -2,24 +2,40 @@
 
 #include "platform/controls/WinControl.h"
 
-#include <string>
+#include <QString>
 
+#include <string>
 #include <string_view>
 
 class QLineEdit;
 
-// A one-line entry box. Its text is UTF-8 and has no length limit.
+// A one-line entry box. Its text is UTF-8, at most kMaxLength characters.
 class TEdit : public TWinControl {
 public:
     static constexpr std::string_view kClassName = "TEdit";
 
+    // Well above the longest text a message can quote, yet short enough that
+    // the cursor's blink, which lays out the whole line, costs next to nothing.
+    static constexpr int kMaxLength = 6144;
+    // The undo history keeps one record per character changed; past this many
+    // the older steps go and only the latest stays undoable.
+    static constexpr qsizetype kUndoBudget = 2 * kMaxLength;
+
     TEdit();
 
     std::string Text() const;
+    // A longer text is cut at kMaxLength characters.
     void SetText(const std::string& text);
 
     // The height the box takes for its font, borders included.
     int HeightForFont() const;
 
     QLineEdit& LineEdit() const;
+
+private:
+    void TextChanged(const QString& text);
+    void KeepOnlyLatestStep(const QString& before, const QString& after);
+
+    QString shown_;
+    qsizetype undoWeight_ = 0;
 };

@@ -15,7 +15,8 @@ namespace {
 class AccessibleDialog : public QAccessibleWidget {
 public:
     explicit AccessibleDialog(QDialog* dialog)
-        : QAccessibleWidget(dialog, qobject_cast<QMessageBox*>(dialog) != nullptr
+        : QAccessibleWidget(dialog, qobject_cast<QMessageBox*>(dialog) != nullptr ||
+                                            dialog->property(kAlertProperty).toBool()
                                         ? QAccessible::AlertMessage
                                         : QAccessible::Dialog) {}
 

@@ -10,3 +10,7 @@ class QDialog;
 // inside its modal loop. Returns the dialog's result. Screen readers hear
 // the dialog as modal while it runs.
 int ExecModal(QDialog& dialog, const std::function<void()>& shown = {});
+
+// A dialog with this property set to true reports an error: screen readers
+// hear it as an alert, as they hear a message box.
+inline constexpr char kAlertProperty[] = "alert";

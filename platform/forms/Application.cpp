@@ -1,15 +1,17 @@
 #include "platform/forms/Application.h"
 
 #include "platform/controls/Modal.h"
+#include "platform/forms/ErrorBox.h"
 #include "platform/forms/LayoutParser.h"
 #include "platform/forms/ToolkitStart.h"
 #include "platform/controls/WindowDestroyWatch.h"
+#include "platform/rtl/Exception.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 
 #include <cassert>
 #include <cstdio>
@@ -117,18 +119,34 @@ void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    ShowError(error.what());
+    // Our own errors know their whole message; what() ends at a NUL in it.
+    if (const auto* own = dynamic_cast<const Exception*>(&error)) {
+        ShowError(own->Message(), own->Arguments());
+    } else {
+        ShowError(error.what());
+    }
 }
 
-void TApplication::ShowError(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
-                    QString::fromStdString(message + "."), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
+void TApplication::ShowError(const std::string& message, const std::vector<TTextSpan>& arguments) {
+    QWidget* owner = QApplication::activeWindow();
+    // A box of its own each time: once closed it is gone, for screen readers too.
+    ErrorBox box;
+    box.setWindowTitle(QString::fromStdString(title_));
     // Spoken in the main window's font, so the program looks like one.
     if (mainForm_ != nullptr) {
         box.setFont(mainForm_->Widget()->font());
     }
+    const QScreen* screen = owner != nullptr ? owner->screen() : QApplication::primaryScreen();
+    QRect workArea = screen->availableGeometry();
+    if (owner != nullptr) {
+        // The box's frame is known only once it shows; the owner's is the best guess.
+        const QRect inner = owner->geometry();
+        const QRect outer = owner->frameGeometry();
+        workArea -= QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    box.SetMessage(ShownMessage(message, arguments) + u'.', workArea);
+    box.PlaceOver(owner);
     ExecModal(box, OnErrorBox ? [this, &box] { OnErrorBox(box); } : std::function<void()>());
 }
 

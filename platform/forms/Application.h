@@ -3,15 +3,17 @@
 #include "platform/controls/Component.h"
 #include "platform/controls/Events.h"
 #include "platform/forms/Form.h"
+#include "platform/rtl/Format.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QApplication;
-class QMessageBox;
+class ErrorBox;
 
 // The program's one application object: starts the toolkit, makes the forms,
 // runs the event loop, and reports every error that leaves an event handler.
@@ -46,16 +48,16 @@ public:
     TForm* MainForm() const { return mainForm_; }
     const std::string& Title() const { return title_; }
 
-    // The modal error box: the message followed by ".", with the error icon,
-    // an OK button and the application's title.
+    // The modal error box: the whole message followed by ".", with the error
+    // icon, an OK button and the application's title.
     void ShowException(const std::exception& error);
     // Called with each error box once it is up, inside its modal loop.
-    std::function<void(QMessageBox&)> OnErrorBox;
+    std::function<void(ErrorBox&)> OnErrorBox;
 
 private:
     void Dispatch(const TNotifyEvent& handler, TObject* sender) override;
     bool ReadFormLayout(TForm& form, int displayPixelsPerInch);
-    void ShowError(const std::string& message);
+    void ShowError(const std::string& message, const std::vector<TTextSpan>& arguments = {});
 
     std::unique_ptr<QApplication> qt_;
     std::string title_;

@@ -3,3 +3,6 @@
 #include <utility>
 
 Exception::Exception(std::string message) : message_(std::move(message)) {}
+
+Exception::Exception(TMessage message)
+    : message_(std::move(message.text)), arguments_(std::move(message.arguments)) {}

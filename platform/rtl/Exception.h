@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rtl/Format.h"
 #include "platform/rtl/Object.h"
 
 #include <exception>
@@ -10,12 +11,17 @@
 class Exception : public TObject, public std::exception {
 public:
     explicit Exception(std::string message);
+    explicit Exception(TMessage message);
 
+    // The whole message; what() ends at its first NUL, if it holds one.
     const std::string& Message() const { return message_; }
+    // Where the format's arguments stand in the message.
+    const std::vector<TTextSpan>& Arguments() const { return arguments_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:
     std::string message_;
+    std::vector<TTextSpan> arguments_;
 };
 
 // A text that is not a number, or a message that would not fit its buffer.

@@ -13,19 +13,20 @@ std::size_t CharacterCount(std::string_view text) {
     return count;
 }
 
-std::string FormatMessage(std::string_view format, std::initializer_list<std::string_view> args) {
-    std::string result;
+TMessage FormatMessage(std::string_view format, std::initializer_list<std::string_view> args) {
+    TMessage result;
     auto next = args.begin();
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' &&
             next != args.end()) {
-            result += *next++;
+            result.arguments.push_back({result.text.size(), next->size()});
+            result.text += *next++;
             ++i;
         } else {
-            result += format[i];
+            result.text += format[i];
         }
     }
-    if (CharacterCount(result) > kMaxFormatResult) {
+    if (CharacterCount(result.text) > kMaxFormatResult) {
         throw EConvertError("Format result longer than 4096 characters");
     }
     return result;

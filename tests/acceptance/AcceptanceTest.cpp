@@ -2,12 +2,13 @@
 // own, driven by real mouse and keyboard events, checked by window queries and
 // screenshots.
 
-#include "tests/acceptance/ExpectedErrorBox.h"
+#include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/support/ExpectedPicture.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -42,28 +43,6 @@ testing::AssertionResult Uniform(const QImage& shot, const QRect& area, QRgb col
         return testing::AssertionFailure()
                << other << " of " << area.width() * area.height() << " pixels are not #" << std::hex
                << (colour & 0xFFFFFF);
-    }
-    return testing::AssertionSuccess();
-}
-
-// The error box's text, read off the screen: above its buttons it looks
-// exactly like a message box of the same toolkit showing that text.
-testing::AssertionResult ShowsErrorBox(const QImage& seen, const QString& message) {
-    const QImage drawn = ExpectedErrorBox(kErrorBoxTitle, message);
-    if (seen.width() != drawn.width() || seen.height() < drawn.height()) {
-        return testing::AssertionFailure()
-               << "the box is " << seen.width() << " x " << seen.height()
-               << ", one with the message is " << drawn.width() << " wide and " << drawn.height()
-               << " high above its buttons";
-    }
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-            if (seen.pixel(x, y) != drawn.pixel(x, y)) {
-                return testing::AssertionFailure()
-                       << "the box does not show the message: it differs first at (" << x << ", "
-                       << y << ")";
-            }
-        }
     }
     return testing::AssertionSuccess();
 }

@@ -231,6 +231,28 @@ void VirtualDisplay::Click(QPoint where) const {
          QString::number(where.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text) const {
+    // In the foreground, so that it stays this object's child.
+    auto owner =
+        Start(QStringLiteral("xclip"),
+              {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+               QStringLiteral("-target"), QStringLiteral("UTF8_STRING"), QStringLiteral("-in")});
+    const QDeadlineTimer deadline(kPatienceMs);
+    owner->write(text);
+    while (owner->bytesToWrite() > 0 && owner->waitForBytesWritten(deadline.remainingTime())) {
+    }
+    owner->closeWriteChannel();
+    while (!Run(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                 QStringLiteral("-target"), QStringLiteral("TARGETS"), QStringLiteral("-out")})
+                .has_value()) {
+        if (deadline.hasExpired() || owner->state() == QProcess::NotRunning) {
+            return nullptr;
+        }
+    }
+    return owner;
+}
+
 void VirtualDisplay::Type(const QString& text) const {
     Run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--"), text});
 }

@@ -77,6 +77,11 @@ public:
 
     QImage Screenshot() const;
 
+    // Puts the bytes on the clipboard as UTF-8 text, as a program the user
+    // copied them from would: xclip, which serves them until it ends.
+    // Returns once the clipboard offers them; null when it did not.
+    std::unique_ptr<QProcess> Copy(const QByteArray& text) const;
+
     // Asks the window to close as a window manager does when the user
     // closes it: a WM_DELETE_WINDOW message.
     bool Close(unsigned long window) const;

@@ -3,7 +3,7 @@
 // window and the screen shows what weston composes. The program itself gets
 // no X display and talks Wayland only.
 
-#include "tests/acceptance/ExpectedErrorBox.h"
+#include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
@@ -293,8 +293,7 @@ TEST_F(Wayland, DrawsReportsABadNumberAndClosesWithExitCodeZero) {
 
     window_->Fill(Box::Topo, QStringLiteral("abc"));
     window_->Press(FigurasWindow::kDesenhar);
-    const QImage message = ExpectedErrorBox(QStringLiteral("Figuras"),
-                                            QStringLiteral("'abc' is not a valid integer value."));
+    const QImage message = ExpectedErrorBox(QStringLiteral("'abc' is not a valid integer value."));
     ASSERT_TRUE(WaitUntil([&](const QImage& shot) { return Find(shot, message).has_value(); }))
         << "no error box with the message showed";
 

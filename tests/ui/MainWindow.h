@@ -4,9 +4,10 @@
 #include "ui/TiposFiguras.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/ErrorBox.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -26,9 +27,9 @@ class MainWindow : public testing::Test {
 public:
     explicit MainWindow(int pixelsPerInch = TForm::ScreenPixelsPerInch()) {
         application.CreateForm(form, pixelsPerInch);
-        application.OnErrorBox = [this](QMessageBox& box) {
-            errors.push_back(box.text().toStdString());
-            box.button(QMessageBox::Ok)->click();
+        application.OnErrorBox = [this](ErrorBox& box) {
+            errors.push_back(box.Text().toStdString());
+            box.OkButton().click();
         };
         form->clCores->OnShow = [this](ColorChooser& chooser) {
             ++dialogsShown;

@@ -9,10 +9,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 
 #include <cmath>
 #include <string>
@@ -167,9 +167,9 @@ TEST_P(Scaled, DrawsTheTypicalRectangleInRealPixels) {
 TEST_P(Scaled, GivesTheDialogsTheWindowsFont) {
     const QFont window = form->Widget()->font();
     QFont errorText;
-    application.OnErrorBox = [&](QMessageBox& box) {
-        errorText = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
-        box.button(QMessageBox::Ok)->click();
+    application.OnErrorBox = [&](ErrorBox& box) {
+        errorText = box.TextArea().font();
+        box.OkButton().click();
     };
     QFont chooserText;
     form->clCores->OnShow = [&](ColorChooser& chooser) {

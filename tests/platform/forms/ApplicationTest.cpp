@@ -1,11 +1,12 @@
 #include "platform/forms/Application.h"
+#include "platform/forms/ErrorBox.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StrToInt.h"
 
 #include "tests/platform/forms/TestForm.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,13 +20,11 @@ namespace {
 struct ShownBox {
     QString title;
     QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
     bool modal = false;
     bool heardAsModalAlert = false;
 };
 
-bool HeardAsModalAlert(QMessageBox& box) {
+bool HeardAsModalAlert(ErrorBox& box) {
     const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&box);
     return heard != nullptr && heard->role() == QAccessible::AlertMessage && heard->state().modal &&
            heard->text(QAccessible::Name) == box.windowTitle();
@@ -35,10 +34,9 @@ class ApplicationErrors : public testing::Test {
 protected:
     ApplicationErrors() {
         application.CreateForm(form);
-        application.OnErrorBox = [this](QMessageBox& box) {
-            boxes.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-                             box.isModal(), HeardAsModalAlert(box)});
-            box.button(QMessageBox::Ok)->click();
+        application.OnErrorBox = [this](ErrorBox& box) {
+            boxes.push_back({box.windowTitle(), box.Text(), box.isModal(), HeardAsModalAlert(box)});
+            box.OkButton().click();
         };
         form->Show();
     }
@@ -60,8 +58,6 @@ TEST_F(ApplicationErrors, AnErrorLeavingAHandlerIsShownInTheErrorBox) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title.toStdString(), application.Title());
     EXPECT_EQ(boxes[0].text, "'12a' is not a valid integer value.");
-    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
     EXPECT_TRUE(boxes[0].modal);
     EXPECT_TRUE(boxes[0].heardAsModalAlert);
     EXPECT_FALSE(rest);
@@ -89,6 +85,22 @@ TEST_F(ApplicationErrors, OtherErrorsAreShownWithTheirText) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "out of luck.");
     EXPECT_EQ(boxes[1].text, "Unknown error.");
+}
+
+// Everything of the user's text shows, the box's own words in their order;
+// what the box adds for that is not part of the message.
+TEST_F(ApplicationErrors, TheBoxShowsTheWholeMessage) {
+    const std::string typed = std::string("12") + '\0' + "3\u202E\u05D0";
+    form->onBotao = [&] { StrToInt(typed); };
+    Press();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("'\u206812\uFFFD3\u202E\u05D0\u2069' is not a valid integer value."));
+    try {
+        StrToInt(typed);
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message(), "'" + typed + "' is not a valid integer value");
+    }
 }
 
 TEST_F(ApplicationErrors, TheFirstFormIsTheMainWindow) {

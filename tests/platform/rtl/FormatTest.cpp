@@ -8,13 +8,23 @@
 namespace {
 
 TEST(FormatMessage, PutsEachArgumentInItsPlace) {
-    EXPECT_EQ(FormatMessage("'%s' and '%s'", {"a", "b"}), "'a' and 'b'");
-    EXPECT_EQ(FormatMessage("no place", {"a"}), "no place");
-    EXPECT_EQ(FormatMessage("%s%s", {"%s", "x"}), "%sx");
+    EXPECT_EQ(FormatMessage("'%s' and '%s'", {"a", "b"}).text, "'a' and 'b'");
+    EXPECT_EQ(FormatMessage("no place", {"a"}).text, "no place");
+    EXPECT_EQ(FormatMessage("%s%s", {"%s", "x"}).text, "%sx");
+}
+
+TEST(FormatMessage, TellsWhereEachArgumentStands) {
+    using Spans = std::vector<TTextSpan>;
+    EXPECT_EQ(FormatMessage("'%s' and '%s'", {"ab", ""}).arguments, (Spans{{1, 2}, {10, 0}}));
+    EXPECT_EQ(FormatMessage("no place", {"a"}).arguments, Spans{});
+    const std::string withNul("1\0"
+                              "2",
+                              3);
+    EXPECT_EQ(FormatMessage("<%s>", {withNul}).arguments, (Spans{{1, 3}}));
 }
 
 TEST(FormatMessage, RefusesAResultPastTheBuffer) {
-    EXPECT_EQ(FormatMessage("%s", {std::string(4096, 'a')}).size(), 4096u);
+    EXPECT_EQ(FormatMessage("%s", {std::string(4096, 'a')}).text.size(), 4096u);
     EXPECT_THROW(
         {
             try {
