@@ -16,10 +16,6 @@ TEdit::TEdit() : TWinControl(std::make_unique<QLineEdit>()) {
     LineEdit().setMaxLength(std::numeric_limits<int>::max());
 }
 
-QLineEdit& TEdit::LineEdit() const {
-    return static_cast<QLineEdit&>(*Widget());
-}
-
 std::string TEdit::Text() const {
     return LineEdit().text().toStdString();
 }

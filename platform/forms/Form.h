@@ -9,7 +9,6 @@
 #include <string_view>
 
 class QKeyEvent;
-class QScrollArea;
 
 // A top-level window. Its controls keep their places when it is resized; when
 // it is smaller than they need, its client area scrolls.
@@ -20,7 +19,7 @@ public:
     TForm();
     ~TForm() override;
 
-    QWidget* ClientWidget() const override { return client_; }
+    std::string_view ClassName() const override { return kClassName; }
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
@@ -66,13 +65,11 @@ protected:
 
 private:
     class Window;
-    Window& FormWindow() const;
     void UpdateScrollRange();
     void ChainTabStops();
     void FitOuterSize();
     void ChooseStandInFont();
 
-    QWidget* client_;
     QRect windowBounds_;
     int designPixelsPerInch_ = 96;
     int designTextHeight_ = 13;
