@@ -103,6 +103,7 @@ const QRadioButton* TRadioGroup::Button(int index) const {
 
 std::vector<QWidget*> TRadioGroup::FocusWidgets() {
     std::vector<QWidget*> items;
+    items.reserve(items_.size());
     for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
         items.push_back(Button(i));
     }

@@ -40,5 +40,5 @@ public:
 private:
     TColor color_ = clBlack;
     bool ctl3D_ = true;
-    TCustomColors customColors_;
+    TCustomColors customColors_ = kNoCustomColors;
 };

@@ -56,8 +56,8 @@ public:
     void Show();
 
     // A letter typed while the focus is on a control that takes no text: the
-    // accelerator of a visible label or button, as with Alt. False if none.
-    bool PressAccelerator(const QKeyEvent& key);
+    // first of the form's controls that answers to it acts, as with Alt.
+    bool PressAccelerator(const QKeyEvent& key) override;
 
 protected:
     virtual void Publish(TPublisher& published) = 0;

@@ -140,7 +140,7 @@ private:
     }
 
     void CheckField(const LayoutObject& object, const TComponent& component) {
-        auto& fields = published_.Fields();
+        const auto& fields = published_.Fields();
         const auto field = fields.find(object.name);
         if (field == fields.end()) {
             Fail(object.line,

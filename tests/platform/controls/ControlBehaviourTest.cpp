@@ -146,8 +146,7 @@ TEST(ChangeScale, ScalesEdgesAndChildrenAndAnEditTakesItsFontsHeight) {
     EXPECT_EQ(panel.Widget()->geometry(), QRect(12, 12, 302, 150));
     // Edges 3, 5, 51 and 18 scaled and rounded: 5 (4.5), 8 (7.5), 77 (76.5), 27.
     EXPECT_EQ(label.Widget()->geometry(), QRect(5, 8, 72, 19));
-    EXPECT_EQ(edit.Widget()->geometry(),
-              QRect(90, 6, 147, QFontMetrics(font).height() + 8));
+    EXPECT_EQ(edit.Widget()->geometry(), QRect(90, 6, 147, QFontMetrics(font).height() + 8));
     EXPECT_EQ(edit.Height(), edit.HeightForFont());
     // Aligned, it follows its parent instead.
     EXPECT_EQ(image.Widget()->geometry(), QRect(1, 1, 300, 148));
