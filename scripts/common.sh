@@ -12,7 +12,7 @@ FIGURAS_RUN_PACKAGES=(
 # installed files and of the Debian package.
 FIGURAS_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-tidy
     fonts-dejavu-core dbus-x11 xclip
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream file man-db lintian

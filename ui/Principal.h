@@ -19,6 +19,8 @@ class TForm1 : public TForm {
 public:
     static constexpr std::string_view kClassName = "TForm1";
 
+    std::string_view ClassName() const override { return kClassName; }
+
     TRadioGroup* rgTiposFiguras = nullptr;
     TBitBtn* btDesenhar = nullptr;
     TColorDialog* clCores = nullptr;

@@ -9,16 +9,21 @@ TBitBtn::TBitBtn() : TWinControl(std::make_unique<PushButton>()) {
     QObject::connect(&Button(), &QPushButton::clicked, [this] { Click(); });
 }
 
-QPushButton& TBitBtn::Button() const {
-    return static_cast<QPushButton&>(*Widget());
-}
-
 std::string TBitBtn::Caption() const {
     return Button().text().toStdString();
 }
 
 void TBitBtn::SetCaption(const std::string& caption) {
     Button().setText(QString::fromStdString(caption));
+}
+
+bool TBitBtn::PressAccelerator(const QKeyEvent& key) {
+    if (!CanFocus() || !IsAccelerator(key, Caption())) {
+        return false;
+    }
+    Button().setFocus(Qt::ShortcutFocusReason);
+    Click();
+    return true;
 }
 
 void TBitBtn::Click() {

@@ -3,11 +3,11 @@
 #include "platform/controls/Events.h"
 #include "platform/controls/WinControl.h"
 
+#include <QPushButton>
+
 #include <string>
 
 #include <string_view>
-
-class QPushButton;
 
 // A push button; "&" in the caption marks its accelerator.
 class TBitBtn : public TWinControl {
@@ -16,6 +16,8 @@ public:
 
     TBitBtn();
 
+    std::string_view ClassName() const override { return kClassName; }
+
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
@@ -23,7 +25,11 @@ public:
     // As if the user pressed it.
     void Click();
 
-    QPushButton& Button() const;
+    // Presses the button, as a click does, where it can take the focus.
+    bool PressAccelerator(const QKeyEvent& key) override;
+
+    QPushButton& Button() { return WidgetAs<QPushButton>(); }
+    const QPushButton& Button() const { return WidgetAs<QPushButton>(); }
 
 private:
     TNotifyEvent onClick_;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Something a form is made of. A component owns the components made through
@@ -12,6 +13,9 @@ class TComponent : public TObject {
 public:
     TComponent() = default;
     ~TComponent() override;
+
+    // The name layouts give the class.
+    virtual std::string_view ClassName() const { return "TComponent"; }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

@@ -1,6 +1,10 @@
 #include "platform/controls/Control.h"
 
 #include "platform/controls/WinControl.h"
+#include "platform/rtl/MulDiv.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
 
 TControl::TControl(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {}
 
@@ -60,4 +64,25 @@ void TControl::SetVisible(bool visible) {
         widget_->setVisible(visible);
         parent_->ControlChanged(*this);
     }
+}
+
+bool TControl::CanFocus() const {
+    return widget_->isVisible() && widget_->isEnabled();
+}
+
+void TControl::ChangeScale(int numerator, int denominator) {
+    if (align_ != TAlign::alNone) {
+        return;
+    }
+    // Edges are scaled, not sizes, so that controls that met still meet.
+    const int left = MulDiv(Left(), numerator, denominator);
+    const int top = MulDiv(Top(), numerator, denominator);
+    const int right = MulDiv(Left() + Width(), numerator, denominator);
+    const int bottom = MulDiv(Top() + Height(), numerator, denominator);
+    SetBounds(left, top, right - left, ScaledHeight(bottom - top));
+}
+
+bool TControl::IsAccelerator(const QKeyEvent& key, const std::string& caption) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(QString::fromStdString(caption));
+    return !mnemonic.isEmpty() && mnemonic[0].key() == key.key();
 }

@@ -40,10 +40,6 @@ TEdit::TEdit() : TWinControl(std::make_unique<QLineEdit>()) {
                      [this](const QString& text) { TextChanged(text); });
 }
 
-QLineEdit& TEdit::LineEdit() const {
-    return static_cast<QLineEdit&>(*Widget());
-}
-
 std::string TEdit::Text() const {
     return LineEdit().text().toStdString();
 }

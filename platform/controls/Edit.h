@@ -2,12 +2,11 @@
 
 #include "platform/controls/WinControl.h"
 
+#include <QLineEdit>
 #include <QString>
 
 #include <string>
 #include <string_view>
-
-class QLineEdit;
 
 // A one-line entry box. Its text is UTF-8, at most kMaxLength characters.
 class TEdit : public TWinControl {
@@ -19,9 +18,11 @@ public:
     static constexpr int kMaxLength = 6144;
     // The undo history keeps one record per character changed; past this many
     // the older steps go and only the latest stays undoable.
-    static constexpr qsizetype kUndoBudget = 2 * kMaxLength;
+    static constexpr qsizetype kUndoBudget = qsizetype{2} * kMaxLength;
 
     TEdit();
+
+    std::string_view ClassName() const override { return kClassName; }
 
     std::string Text() const;
     // A longer text is cut at kMaxLength characters.
@@ -30,7 +31,12 @@ public:
     // The height the box takes for its font, borders included.
     int HeightForFont() const;
 
-    QLineEdit& LineEdit() const;
+    QLineEdit& LineEdit() { return WidgetAs<QLineEdit>(); }
+    const QLineEdit& LineEdit() const { return WidgetAs<QLineEdit>(); }
+
+protected:
+    // Scaled, the box keeps to its font.
+    int ScaledHeight(int /*scaled*/) const override { return HeightForFont(); }
 
 private:
     void TextChanged(const QString& text);

@@ -27,7 +27,8 @@ protected:
         }
         // Shares the bitmap's pixels: nothing is copied per paint.
         const QImage frame(reinterpret_cast<const uchar*>(picture->Bits()), picture->Width(),
-                           picture->Height(), picture->Width() * 4, QImage::Format_RGB32);
+                           picture->Height(), static_cast<qsizetype>(picture->Width()) * 4,
+                           QImage::Format_RGB32);
         QPainter painter(this);
         painter.drawImage(event->rect(), frame, event->rect());
     }

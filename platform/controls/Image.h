@@ -18,6 +18,8 @@ public:
     TImage();
     ~TImage() override;
 
+    std::string_view ClassName() const override { return kClassName; }
+
     TCanvas& Canvas();
     const TBitmap* Picture() const { return picture_.get(); }
 

@@ -10,10 +10,6 @@ TLabel::TLabel() : TControl(std::make_unique<QLabel>()) {
     SetAlignment(alignment_);
 }
 
-QLabel& TLabel::Label() const {
-    return static_cast<QLabel&>(*Widget());
-}
-
 void TLabel::SetCaption(const std::string& caption) {
     if (caption == caption_) {
         return;
@@ -40,6 +36,15 @@ void TLabel::SetAlignment(TAlignment alignment) {
                                      : alignment == TAlignment::taCenter     ? Qt::AlignHCenter
                                                                              : Qt::AlignLeft;
     Label().setAlignment(horizontal | Qt::AlignTop);
+}
+
+bool TLabel::PressAccelerator(const QKeyEvent& key) {
+    if (focusControl_ == nullptr || !CanFocus() || !focusControl_->CanFocus() ||
+        !IsAccelerator(key, caption_)) {
+        return false;
+    }
+    focusControl_->Widget()->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }
 
 void TLabel::SetFocusControl(TWinControl* control) {

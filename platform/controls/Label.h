@@ -2,11 +2,12 @@
 
 #include "platform/controls/Control.h"
 
+#include <QLabel>
+
 #include <string>
 
 #include <string_view>
 
-class QLabel;
 class TWinControl;
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -19,6 +20,8 @@ public:
 
     TLabel();
 
+    std::string_view ClassName() const override { return kClassName; }
+
     const std::string& Caption() const { return caption_; }
     // A new caption resizes the label to its text; a right-aligned label keeps
     // its right edge, so the text stays against what it labels.
@@ -30,8 +33,14 @@ public:
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* control);
 
+    // Moves the focus to the focus control where both can take it.
+    bool PressAccelerator(const QKeyEvent& key) override;
+    // The box a layout gives keeps the caption's size in the layout's font.
+    std::string_view TextToFit() const override { return caption_; }
+
 private:
-    QLabel& Label() const;
+    QLabel& Label() { return WidgetAs<QLabel>(); }
+    const QLabel& Label() const { return WidgetAs<QLabel>(); }
     void FitToText();
 
     std::string caption_;

@@ -12,6 +12,8 @@ public:
 
     TPanel();
 
+    std::string_view ClassName() const override { return kClassName; }
+
     QRect AlignRect() const override;
 
     static constexpr int kBevelWidth = 1;

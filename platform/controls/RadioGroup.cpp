@@ -65,10 +65,6 @@ TRadioGroup::TRadioGroup()
 
 TRadioGroup::~TRadioGroup() = default;
 
-QGroupBox& TRadioGroup::Box() const {
-    return static_cast<QGroupBox&>(*Widget());
-}
-
 std::string TRadioGroup::Caption() const {
     return Box().title().toStdString();
 }
@@ -96,12 +92,18 @@ void TRadioGroup::SetItems(std::vector<std::string> items) {
     ArrangeButtons();
 }
 
-QRadioButton* TRadioGroup::Button(int index) const {
+// The group holds nothing but the radio buttons it was given.
+QRadioButton* TRadioGroup::Button(int index) {
     return static_cast<QRadioButton*>(group_->button(index));
 }
 
-std::vector<QWidget*> TRadioGroup::FocusWidgets() const {
+const QRadioButton* TRadioGroup::Button(int index) const {
+    return static_cast<const QRadioButton*>(group_->button(index));
+}
+
+std::vector<QWidget*> TRadioGroup::FocusWidgets() {
     std::vector<QWidget*> items;
+    items.reserve(items_.size());
     for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
         items.push_back(Button(i));
     }

@@ -3,13 +3,14 @@
 #include "platform/controls/Events.h"
 #include "platform/controls/WinControl.h"
 
+#include <QGroupBox>
+
 #include <string>
 #include <vector>
 
 #include <string_view>
 
 class QButtonGroup;
-class QGroupBox;
 class QRadioButton;
 
 // A captioned frame of radio items in one column, of which at most one is chosen.
@@ -19,6 +20,8 @@ public:
 
     TRadioGroup();
     ~TRadioGroup() override;
+
+    std::string_view ClassName() const override { return kClassName; }
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
@@ -34,14 +37,16 @@ public:
     // index already names the new item.
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
-    QRadioButton* Button(int index) const;
-    std::vector<QWidget*> FocusWidgets() const override;
+    QRadioButton* Button(int index);
+    const QRadioButton* Button(int index) const;
+    std::vector<QWidget*> FocusWidgets() override;
 
 protected:
     void Resized() override;
 
 private:
-    QGroupBox& Box() const;
+    QGroupBox& Box() { return WidgetAs<QGroupBox>(); }
+    const QGroupBox& Box() const { return WidgetAs<QGroupBox>(); }
     void Chosen(int index);
     void ArrangeButtons();
     void UpdateFocusStops();

@@ -12,7 +12,7 @@ TWinControl::~TWinControl() {
     }
 }
 
-std::vector<QWidget*> TWinControl::FocusWidgets() const {
+std::vector<QWidget*> TWinControl::FocusWidgets() {
     if (Widget()->focusPolicy() == Qt::NoFocus) {
         return {};
     }
@@ -25,6 +25,17 @@ void TWinControl::Realign() {
         if (control->Align() == TAlign::alClient) {
             control->SetBounds(area.x(), area.y(), area.width(), area.height());
         }
+    }
+}
+
+void TWinControl::ChangeScale(int numerator, int denominator) {
+    TControl::ChangeScale(numerator, denominator);
+    ScaleControls(numerator, denominator);
+}
+
+void TWinControl::ScaleControls(int numerator, int denominator) {
+    for (TControl* control : controls_) {
+        control->ChangeScale(numerator, denominator);
     }
 }
 

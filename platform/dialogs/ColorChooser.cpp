@@ -41,13 +41,6 @@ constexpr std::array<TColor, ColorChooser::kBasicColorCount> kBasicColors = {
     RGB(0, 64, 64),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(0, 0, 0),
 };
 
-// The custom slots start empty, which the chooser shows as white.
-constexpr TCustomColors kNoCustomColors = [] {
-    TCustomColors colors{};
-    colors.fill(clWhite);
-    return colors;
-}();
-
 QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
@@ -191,7 +184,7 @@ void ColorChooser::BuildCustomPart() {
 void ColorChooser::SetCurrentColor(TColor color) {
     SetRgb(color);
     custom_->SetSelected(-1);
-    const auto found = std::find(kBasicColors.begin(), kBasicColors.end(), rgb_);
+    const auto* const found = std::find(kBasicColors.begin(), kBasicColors.end(), rgb_);
     basic_->SetSelected(
         found == kBasicColors.end() ? -1 : static_cast<int>(found - kBasicColors.begin()));
 }

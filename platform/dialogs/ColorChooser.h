@@ -17,6 +17,13 @@ class SwatchGrid;
 inline constexpr int kCustomColorCount = 16;
 using TCustomColors = std::array<TColor, kCustomColorCount>;
 
+// The custom slots start empty, which the chooser shows as white.
+inline constexpr TCustomColors kNoCustomColors = [] {
+    TCustomColors colors{};
+    colors.fill(clWhite);
+    return colors;
+}();
+
 // The modal window behind TColorDialog: 48 basic colours, 16 custom slots,
 // and, once widened with "Define Custom Colors >>", a rainbow, a luminance
 // bar and boxes for hue, saturation, luminance, red, green and blue.
@@ -42,9 +49,6 @@ public:
 
     bool Widened() const;
     void Widen();
-
-    void Accept() { accept(); }
-    void Reject() { reject(); }
 
     // Centred across the available area, with a third of the height left over above.
     static QPoint Placement(const QRect& available, const QSize& frame);

@@ -5,9 +5,7 @@
 
 #include <QApplication>
 
-TColorDialog::TColorDialog() {
-    customColors_.fill(clWhite);
-}
+TColorDialog::TColorDialog() = default;
 
 TColorDialog::~TColorDialog() = default;
 

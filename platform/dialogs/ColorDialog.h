@@ -16,6 +16,8 @@ public:
     TColorDialog();
     ~TColorDialog() override;
 
+    std::string_view ClassName() const override { return kClassName; }
+
     TColor Color() const { return color_; }
     void SetColor(TColor color) { color_ = color; }
 
@@ -38,5 +40,5 @@ public:
 private:
     TColor color_ = clBlack;
     bool ctl3D_ = true;
-    TCustomColors customColors_;
+    TCustomColors customColors_ = kNoCustomColors;
 };

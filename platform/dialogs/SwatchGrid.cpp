@@ -6,6 +6,28 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 
+#include <optional>
+
+namespace {
+
+// How far an arrow key moves along the grid; nothing for other keys.
+std::optional<int> ArrowStep(int key, int columns) {
+    switch (key) {
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+        return -columns;
+    case Qt::Key_Down:
+        return columns;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 SwatchGrid::SwatchGrid(int columns, std::span<const TColor> colors, const QString& role,
                        QWidget* parent)
     : QWidget(parent), columns_(columns) {
@@ -58,24 +80,11 @@ bool SwatchGrid::eventFilter(QObject* watched, QEvent* event) {
     if (at == swatches_.end() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         return QWidget::eventFilter(watched, event);
     }
-    const int from = static_cast<int>(at - swatches_.begin());
-    int to = from;
-    switch (key->key()) {
-    case Qt::Key_Left:
-        to = from - 1;
-        break;
-    case Qt::Key_Right:
-        to = from + 1;
-        break;
-    case Qt::Key_Up:
-        to = from - columns_;
-        break;
-    case Qt::Key_Down:
-        to = from + columns_;
-        break;
-    default:
+    const std::optional<int> step = ArrowStep(key->key(), columns_);
+    if (!step) {
         return QWidget::eventFilter(watched, event);
     }
+    const int to = static_cast<int>(at - swatches_.begin()) + *step;
     // Left and Right run on into the next row; every arrow stops at the grid's ends.
     if (to >= 0 && to < Count()) {
         Pick(to);

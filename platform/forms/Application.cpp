@@ -44,6 +44,7 @@ QIcon MainIcon() {
         }
     }
     std::vector<const char*> xpm;
+    xpm.reserve(rows.size());
     for (const QByteArray& row : rows) {
         xpm.push_back(row.constData());
     }

@@ -23,6 +23,8 @@ public:
     explicit TApplication(const char* programPath);
     ~TApplication() override;
 
+    std::string_view ClassName() const override { return "TApplication"; }
+
     void Initialize();
 
     // Makes a form from its stored layout, fitted to a display of the given

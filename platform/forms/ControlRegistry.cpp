@@ -129,7 +129,7 @@ const ClassInfo kWinControl{
     "TWinControl", &kControl, {}, {IntegerProperty("TabOrder", &TWinControl::SetTabOrder)}};
 
 const ClassInfo kClasses[] = {
-    {"TForm",
+    {TForm::kClassName,
      &kComponent,
      {},
      {
@@ -151,8 +151,8 @@ const ClassInfo kClasses[] = {
          PositiveIntegerProperty("PixelsPerInch", &TForm::SetDesignPixelsPerInch),
          PositiveIntegerProperty("TextHeight", &TForm::SetDesignTextHeight),
      }},
-    {"TPanel", &kWinControl, Make<TPanel>, {}},
-    {"TLabel",
+    {TPanel::kClassName, &kWinControl, Make<TPanel>, {}},
+    {TLabel::kClassName,
      &kControl,
      Make<TLabel>,
      {
@@ -160,8 +160,8 @@ const ClassInfo kClasses[] = {
          EnumProperty("Alignment", kAlignments, &TLabel::SetAlignment),
          ReferenceProperty("FocusControl", &TLabel::SetFocusControl),
      }},
-    {"TEdit", &kWinControl, Make<TEdit>, {StringProperty("Text", &TEdit::SetText)}},
-    {"TRadioGroup",
+    {TEdit::kClassName, &kWinControl, Make<TEdit>, {StringProperty("Text", &TEdit::SetText)}},
+    {TRadioGroup::kClassName,
      &kWinControl,
      Make<TRadioGroup>,
      {
@@ -172,15 +172,15 @@ const ClassInfo kClasses[] = {
           }},
          EventProperty("OnClick", &TRadioGroup::SetOnClick),
      }},
-    {"TBitBtn",
+    {TBitBtn::kClassName,
      &kWinControl,
      Make<TBitBtn>,
      {
          StringProperty("Caption", &TBitBtn::SetCaption),
          EventProperty("OnClick", &TBitBtn::SetOnClick),
      }},
-    {"TImage", &kControl, Make<TImage>, {}},
-    {"TColorDialog",
+    {TImage::kClassName, &kControl, Make<TImage>, {}},
+    {TColorDialog::kClassName,
      &kComponent,
      Make<TColorDialog>,
      {

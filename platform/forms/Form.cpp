@@ -1,11 +1,9 @@
 #include "platform/forms/Form.h"
 
 #include "platform/controls/Accessible.h"
-#include "platform/controls/BitBtn.h"
-#include "platform/controls/Edit.h"
-#include "platform/controls/Label.h"
 #include "platform/forms/LayoutReader.h"
 #include "platform/forms/StandInFont.h"
+#include "platform/rtl/MulDiv.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -13,7 +11,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -23,55 +20,22 @@
 
 namespace {
 
-// a * b / c, rounded to the nearest whole pixel.
-int MulDiv(int a, int b, int c) {
-    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
-}
-
-void ScaleControls(TWinControl& parent, int numerator, int denominator) {
-    for (TControl* control : parent.Controls()) {
-        // Aligned controls follow their parent's new size on their own.
-        if (control->Align() == TAlign::alNone) {
-            const int left = MulDiv(control->Left(), numerator, denominator);
-            const int top = MulDiv(control->Top(), numerator, denominator);
-            const int right = MulDiv(control->Left() + control->Width(), numerator, denominator);
-            const int bottom = MulDiv(control->Top() + control->Height(), numerator, denominator);
-            auto* edit = dynamic_cast<TEdit*>(control);
-            control->SetBounds(left, top, right - left,
-                               edit != nullptr ? edit->HeightForFont() : bottom - top);
-        }
-        if (auto* container = dynamic_cast<TWinControl*>(control)) {
-            ScaleControls(*container, numerator, denominator);
-        }
-    }
-}
-
 // Tab stops in the order the tab orders give, children of a control in place
 // of the control.
 void CollectTabStops(const TWinControl& parent, std::vector<QWidget*>& stops) {
-    std::vector<const TWinControl*> children;
-    for (const TControl* control : parent.Controls()) {
-        if (auto* windowed = dynamic_cast<const TWinControl*>(control)) {
+    std::vector<TWinControl*> children;
+    for (TControl* control : parent.Controls()) {
+        if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
             children.push_back(windowed);
         }
     }
     std::stable_sort(children.begin(), children.end(),
                      [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
-    for (const TWinControl* child : children) {
+    for (TWinControl* child : children) {
         const std::vector<QWidget*> own = child->FocusWidgets();
         stops.insert(stops.end(), own.begin(), own.end());
         CollectTabStops(*child, stops);
     }
-}
-
-// Whether the letter is the "&" letter of the caption.
-bool IsAccelerator(const QKeyEvent& key, const QString& caption) {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
-    return !mnemonic.isEmpty() && mnemonic[0].key() == key.key();
-}
-
-bool CanTakeFocus(const QWidget* widget) {
-    return widget->isVisible() && widget->isEnabled();
 }
 
 } // namespace
@@ -115,14 +79,10 @@ private:
 };
 
 TForm::TForm() : TWinControl(std::make_unique<Window>(*this)) {
-    client_ = FormWindow().widget();
+    SetClientWidget(WidgetAs<Window>().widget());
 }
 
 TForm::~TForm() = default;
-
-TForm::Window& TForm::FormWindow() const {
-    return static_cast<Window&>(*Widget());
-}
 
 std::string TForm::Caption() const {
     return Widget()->windowTitle().toStdString();
@@ -181,9 +141,11 @@ int TForm::FontHeight() const {
 void TForm::ChooseStandInFont() {
     std::vector<BoxedText> captions;
     for (const auto& component : Components()) {
-        if (const auto* label = dynamic_cast<const TLabel*>(component.get())) {
-            captions.push_back(
-                {QString::fromStdString(label->Caption()), QSize(label->Width(), label->Height())});
+        const auto* control = dynamic_cast<const TControl*>(component.get());
+        if (control != nullptr && !control->TextToFit().empty()) {
+            const std::string_view text = control->TextToFit();
+            captions.push_back({QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                                QSize(control->Width(), control->Height())});
         }
     }
     Widget()->setFont(StandInFont(StandInFamilies(), FontHeight(), captions));
@@ -200,7 +162,7 @@ void TForm::ScaleToDisplay(int pixelsPerInch) {
     SetFontHeight(MulDiv(FontHeight(), pixelsPerInch, designPixelsPerInch_));
     const int textHeight = QFontMetrics(Widget()->font()).height();
     if (textHeight != designTextHeight) {
-        ScaleControls(*this, textHeight, designTextHeight);
+        ScaleControls(textHeight, designTextHeight);
         // The whole arrangement shows at start, as it does on the design display.
         scaleNumerator_ = textHeight;
         scaleDenominator_ = designTextHeight;
@@ -239,22 +201,11 @@ bool TForm::PressAccelerator(const QKeyEvent& key) {
     if (key.modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) {
         return false;
     }
+    // The first made of the controls that answer to the letter acts.
     for (const auto& component : Components()) {
-        if (auto* label = dynamic_cast<TLabel*>(component.get())) {
-            TWinControl* target = label->FocusControl();
-            if (target != nullptr && CanTakeFocus(label->Widget()) &&
-                CanTakeFocus(target->Widget()) &&
-                IsAccelerator(key, QString::fromStdString(label->Caption()))) {
-                target->Widget()->setFocus(Qt::ShortcutFocusReason);
-                return true;
-            }
-        } else if (auto* button = dynamic_cast<TBitBtn*>(component.get())) {
-            if (CanTakeFocus(button->Widget()) &&
-                IsAccelerator(key, QString::fromStdString(button->Caption()))) {
-                button->Widget()->setFocus(Qt::ShortcutFocusReason);
-                button->Click();
-                return true;
-            }
+        auto* control = dynamic_cast<TControl*>(component.get());
+        if (control != nullptr && control->PressAccelerator(key)) {
+            return true;
         }
     }
     return false;
@@ -278,5 +229,5 @@ void TForm::UpdateScrollRange() {
                 QSize(control->Left() + control->Width(), control->Top() + control->Height()));
         }
     }
-    client_->setMinimumSize(extent);
+    ClientWidget()->setMinimumSize(extent);
 }

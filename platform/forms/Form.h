@@ -9,7 +9,6 @@
 #include <string_view>
 
 class QKeyEvent;
-class QScrollArea;
 
 // A top-level window. Its controls keep their places when it is resized; when
 // it is smaller than they need, its client area scrolls.
@@ -20,7 +19,7 @@ public:
     TForm();
     ~TForm() override;
 
-    QWidget* ClientWidget() const override { return client_; }
+    std::string_view ClassName() const override { return kClassName; }
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
@@ -57,8 +56,8 @@ public:
     void Show();
 
     // A letter typed while the focus is on a control that takes no text: the
-    // accelerator of a visible label or button, as with Alt. False if none.
-    bool PressAccelerator(const QKeyEvent& key);
+    // first of the form's controls that answers to it acts, as with Alt.
+    bool PressAccelerator(const QKeyEvent& key) override;
 
 protected:
     virtual void Publish(TPublisher& published) = 0;
@@ -66,13 +65,11 @@ protected:
 
 private:
     class Window;
-    Window& FormWindow() const;
     void UpdateScrollRange();
     void ChainTabStops();
     void FitOuterSize();
     void ChooseStandInFont();
 
-    QWidget* client_;
     QRect windowBounds_;
     int designPixelsPerInch_ = 96;
     int designTextHeight_ = 13;

@@ -151,8 +151,8 @@ private:
         std::unordered_map<std::string, int> propertyLines;
     };
 
-    [[noreturn]] void Fail(std::string what) const {
-        throw ELayoutError(std::string(fileName_), line_, std::move(what));
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw ELayoutError(std::string(fileName_), line_, what);
     }
 
     void ParseLine(std::string_view content) {

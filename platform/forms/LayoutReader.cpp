@@ -111,7 +111,7 @@ private:
         component.SetName(object.name);
         form_.InsertComponent(std::move(made));
         made_[object.name] = &component;
-        CheckField(object);
+        CheckField(object, component);
 
         auto* control = dynamic_cast<TControl*>(&component);
         if (control != nullptr) {
@@ -139,18 +139,18 @@ private:
         }
     }
 
-    void CheckField(const LayoutObject& object) {
-        auto& fields = published_.Fields();
+    void CheckField(const LayoutObject& object, const TComponent& component) {
+        const auto& fields = published_.Fields();
         const auto field = fields.find(object.name);
         if (field == fields.end()) {
             Fail(object.line,
                  std::string(published_.ClassName()) + " has no field '" + object.name + "'");
         }
-        if (field->second.className != object.className) {
+        if (field->second.className != component.ClassName()) {
             Fail(object.line, "field '" + object.name + "' of " +
                                   std::string(published_.ClassName()) + " is a " +
                                   std::string(field->second.className) + ", not a " +
-                                  object.className);
+                                  std::string(component.ClassName()));
         }
     }
 

@@ -15,7 +15,7 @@ std::size_t CharacterCount(std::string_view text) {
 
 TMessage FormatMessage(std::string_view format, std::initializer_list<std::string_view> args) {
     TMessage result;
-    auto next = args.begin();
+    const auto* next = args.begin();
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' &&
             next != args.end()) {

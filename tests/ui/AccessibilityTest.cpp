@@ -18,7 +18,7 @@ QAccessibleInterface* Heard(QWidget* widget) {
 
 struct HeardControl {
     const char* what;
-    std::function<QWidget*(const TForm1&)> widget;
+    std::function<QWidget*(TForm1&)> widget;
     QAccessible::Role role;
     QString name;
 };
@@ -27,30 +27,28 @@ class Accessibility : public MainWindow {};
 
 TEST_F(Accessibility, EveryControlHasItsRoleAndName) {
     const auto item = [](int index) {
-        return [index](const TForm1& f) { return f.rgTiposFiguras->Button(index); };
+        return [index](TForm1& f) { return f.rgTiposFiguras->Button(index); };
     };
     const HeardControl controls[] = {
-        {"window", [](const TForm1& f) { return f.Widget(); }, QAccessible::Window, "Form1"},
-        {"rgTiposFiguras", [](const TForm1& f) { return f.rgTiposFiguras->Widget(); },
+        {"window", [](TForm1& f) { return f.Widget(); }, QAccessible::Window, "Form1"},
+        {"rgTiposFiguras", [](TForm1& f) { return f.rgTiposFiguras->Widget(); },
          QAccessible::Grouping, "Figura"},
         {"Circulo", item(0), QAccessible::RadioButton, "Circulo"},
         {"Quadrado", item(1), QAccessible::RadioButton, "Quadrado"},
         {"Retangulo", item(2), QAccessible::RadioButton, QString::fromUtf8("Ret\xC3\xA2ngulo")},
         {"Triangulo", item(3), QAccessible::RadioButton, QString::fromUtf8("Tri\xC3\xA2ngulo")},
-        {"btDesenhar", [](const TForm1& f) { return f.btDesenhar->Widget(); }, QAccessible::Button,
+        {"btDesenhar", [](TForm1& f) { return f.btDesenhar->Widget(); }, QAccessible::Button,
          "Desenhar"},
-        {"btColorir", [](const TForm1& f) { return f.btColorir->Widget(); }, QAccessible::Button,
+        {"btColorir", [](TForm1& f) { return f.btColorir->Widget(); }, QAccessible::Button,
          "Colorir"},
-        {"pnFigura", [](const TForm1& f) { return f.pnFigura->Widget(); }, QAccessible::Pane, ""},
-        {"lbTopo", [](const TForm1& f) { return f.lbTopo->Widget(); }, QAccessible::StaticText,
+        {"pnFigura", [](TForm1& f) { return f.pnFigura->Widget(); }, QAccessible::Pane, ""},
+        {"lbTopo", [](TForm1& f) { return f.lbTopo->Widget(); }, QAccessible::StaticText, "Topo:"},
+        {"edTopo", [](TForm1& f) { return f.edTopo->Widget(); }, QAccessible::EditableText,
          "Topo:"},
-        {"edTopo", [](const TForm1& f) { return f.edTopo->Widget(); }, QAccessible::EditableText,
-         "Topo:"},
-        {"edAltura", [](const TForm1& f) { return f.edAltura->Widget(); },
-         QAccessible::EditableText, "Altura:"},
-        {"pnImagem", [](const TForm1& f) { return f.pnImagem->Widget(); }, QAccessible::Pane, ""},
-        {"Imagem", [](const TForm1& f) { return f.Imagem->Widget(); }, QAccessible::Graphic,
-         "Picture"},
+        {"edAltura", [](TForm1& f) { return f.edAltura->Widget(); }, QAccessible::EditableText,
+         "Altura:"},
+        {"pnImagem", [](TForm1& f) { return f.pnImagem->Widget(); }, QAccessible::Pane, ""},
+        {"Imagem", [](TForm1& f) { return f.Imagem->Widget(); }, QAccessible::Graphic, "Picture"},
     };
     for (const HeardControl& control : controls) {
         QAccessibleInterface* heard = Heard(control.widget(*form));

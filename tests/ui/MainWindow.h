@@ -35,9 +35,9 @@ public:
             ++dialogsShown;
             if (answer) {
                 chooser.SetCurrentColor(*answer);
-                chooser.Accept();
+                chooser.accept();
             } else {
-                chooser.Reject();
+                chooser.reject();
             }
         };
         form->Show();

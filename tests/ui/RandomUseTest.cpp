@@ -43,9 +43,9 @@ public:
             ++dialogsShown;
             if (Pick(2) == 0) {
                 chooser.SetCurrentColor(static_cast<TColor>(random() & 0xFFFFFF));
-                chooser.Accept();
+                chooser.accept();
             } else {
-                chooser.Reject();
+                chooser.reject();
             }
         };
     }

@@ -174,7 +174,7 @@ TEST_P(Scaled, GivesTheDialogsTheWindowsFont) {
     QFont chooserText;
     form->clCores->OnShow = [&](ColorChooser& chooser) {
         chooserText = chooser.findChild<QPushButton*>(QStringLiteral("defineCustomColors"))->font();
-        chooser.Reject();
+        chooser.reject();
     };
     Choose(Kind::Retangulo);
     Fill("10", "20", "12a", "40");

@@ -70,7 +70,7 @@ TEST(Image, DrawingSchedulesARepaintThatShowsThePicture) {
     EXPECT_EQ(shown.pixelColor(20, 15), QColor(Qt::white));
 }
 
-QAccessibleInterface* Heard(const TImage& image) {
+QAccessibleInterface* Heard(TImage& image) {
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(image.Widget());
     EXPECT_NE(heard, nullptr);
     return heard;

@@ -88,7 +88,7 @@ TEST(ColorDialog, KeepsColourAndCustomColoursOnConfirmOnly) {
             EXPECT_EQ(c.findChild<SwatchGrid*>("basicColors")->Selected(), visit.shownBasic);
             EXPECT_EQ(c.CustomColors(), visit.shownCustoms);
             visit.act(c);
-            visit.confirm ? c.Accept() : c.Reject();
+            visit.confirm ? c.accept() : c.reject();
         };
         EXPECT_EQ(dialog.Execute(), visit.confirm);
         EXPECT_EQ(shows, 1);
@@ -101,7 +101,7 @@ TEST(ColorDialog, KeepsColourAndCustomColoursOnConfirmOnly) {
     other.OnShow = [](ColorChooser& c) {
         EXPECT_EQ(c.CurrentColor(), clBlack);
         EXPECT_EQ(c.CustomColors(), Customs());
-        c.Reject();
+        c.reject();
     };
     EXPECT_FALSE(other.Execute());
     EXPECT_EQ(dialog.Color(), clWhite);
@@ -113,7 +113,7 @@ TEST(ColorDialog, PresetsOnlyTheRgbPartOfItsColour) {
     TColor shown = 0;
     dialog.OnShow = [&](ColorChooser& c) {
         shown = c.CurrentColor();
-        c.Accept();
+        c.accept();
     };
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(shown, 0xFF8000u);
@@ -190,7 +190,7 @@ TEST(ColorDialog, IsModalToTheWholeApplicationOverTheActiveWindow) {
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&c);
         ASSERT_NE(heard, nullptr);
         EXPECT_TRUE(heard->state().modal);
-        c.Accept();
+        c.accept();
     };
     EXPECT_TRUE(dialog.Execute());
 }
@@ -236,7 +236,7 @@ TEST(ColorDialog, ReadsAndWritesNoFiles) {
                 c.Widen();
                 c.SetCurrentColor(color);
                 c.AddToCustomColors();
-                c.Accept();
+                c.accept();
             };
             ASSERT_TRUE(dialog.Execute());
         }
