@@ -16,6 +16,8 @@ bool FrameWatch::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Show && native != nullptr && native != watched_) {
             watched_ = native;
             watched_->installEventFilter(this);
+            // Where the window system draws the frame itself, it is known now.
+            Check();
         }
         return false;
     }

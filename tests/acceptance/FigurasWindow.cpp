@@ -1,6 +1,8 @@
 #include "tests/acceptance/FigurasWindow.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
+#include <QThread>
 
 #include <array>
 
@@ -31,7 +33,13 @@ TColor FromScreen(QRgb pixel) {
 FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnvironment& environment)
     : display_(display), process_(display.Start(QStringLiteral(FIGURAS_PROGRAM), {}, environment)) {
     id_ = display_.WaitForWindow(QStringLiteral("Form1"));
-    // Nothing moves the window once it shows: there is no window manager.
+    // A window manager puts the window into its frame soon after it shows;
+    // after that, as without one, nothing moves it.
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (id_ != 0 && display_.HasWindowManager() && display_.FrameExtents(id_).isNull() &&
+           !deadline.hasExpired()) {
+        QThread::msleep(10);
+    }
     origin_ = Geometry().topLeft();
 }
 

@@ -44,6 +44,10 @@ public:
     void Fill(Box box, const QString& text) const;
     void Press(const QRect& button) const;
 
+    // Looks for the window where it is now, after a window manager moved it
+    // (when maximising it, say).
+    void FollowMove() { origin_ = Geometry().topLeft(); }
+
     QPoint OnScreen(QPoint inClient) const { return origin_ + inClient; }
     QRect OnScreen(const QRect& inClient) const { return inClient.translated(origin_); }
     static QRect BoxRect(Box box);
