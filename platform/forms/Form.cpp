@@ -91,6 +91,9 @@ public:
         widget()->setAutoFillBackground(true);
     }
 
+    // The window manager's frame, once known.
+    const QMargins& Frame() const { return frameWatch_.Margins(); }
+
 protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::Resize) {
@@ -106,9 +109,6 @@ protected:
             QScrollArea::keyPressEvent(event);
         }
     }
-
-public:
-    const QMargins& Frame() const { return frameWatch_.Margins(); }
 
 private:
     TForm& form_;
