@@ -235,8 +235,24 @@ QPoint ColorChooser::Placement(const QRect& available, const QSize& frame) {
 
 void ColorChooser::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    Place(frameWatch_.Margins());
+}
+
+// By the outer frame; the client area goes where that puts it, for the frame
+// may be known to the window manager before Qt's own idea of it catches up.
+void ColorChooser::Place(const QMargins& frame) {
     if (const QScreen* shown = screen()) {
-        move(Placement(shown->availableGeometry(), frameGeometry().size()));
+        const QPoint at = Placement(shown->availableGeometry(), size() + FrameSize(frame));
+        setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
+    }
+}
+
+// Placed again once the window manager's frame is known; later changes of the
+// frame (when the user maximises the dialog, say) are left to the user.
+void ColorChooser::FrameChanged(const QMargins& frame) {
+    if (!placedInFrame_) {
+        placedInFrame_ = true;
+        Place(frame);
     }
 }
 

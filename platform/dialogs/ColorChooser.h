@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/FrameWatch.h"
 #include "platform/dialogs/Hls.h"
 #include "platform/graphics/Color.h"
 
@@ -57,6 +58,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Place(const QMargins& frame);
+    void FrameChanged(const QMargins& frame);
     void BuildCustomPart();
     void SetRgb(TColor color);
     void SetHls(Hls hls);
@@ -67,6 +70,8 @@ private:
     TColor rgb_ = clBlack;
     Hls hls_;
     int nextCustom_ = 0;
+    bool placedInFrame_ = false;
+    FrameWatch frameWatch_{*this, [this](const QMargins& frame) { FrameChanged(frame); }};
 
     SwatchGrid* basic_ = nullptr;
     SwatchGrid* custom_ = nullptr;

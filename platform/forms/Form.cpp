@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/controls/Accessible.h"
+#include "platform/controls/FrameWatch.h"
 #include "platform/forms/LayoutReader.h"
 #include "platform/forms/StandInFont.h"
 #include "platform/rtl/MulDiv.h"
@@ -11,9 +12,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -54,13 +55,13 @@ public:
         widget()->setAutoFillBackground(true);
     }
 
+    // The window manager's frame, once known.
+    const QMargins& Frame() const { return frameWatch_.Margins(); }
+
 protected:
     bool event(QEvent* event) override {
-        // The frame is known only once the window system has shown the window;
-        // later the size is the user's.
-        if (event->type() == QEvent::Show && !shown_) {
-            shown_ = true;
-            QTimer::singleShot(0, this, [this] { form_.FitOuterSize(); });
+        if (event->type() == QEvent::Resize) {
+            form_.outerSizeFit_.Resized(static_cast<QResizeEvent*>(event)->size());
         }
         return QScrollArea::event(event);
     }
@@ -75,7 +76,7 @@ protected:
 
 private:
     TForm& form_;
-    bool shown_ = false;
+    FrameWatch frameWatch_{*this, [this](const QMargins& frame) { form_.FitOuterSize(frame); }};
 };
 
 TForm::TForm() : TWinControl(std::make_unique<Window>(*this)) {
@@ -94,21 +95,27 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::SetWindowBounds(const QRect& bounds) {
     windowBounds_ = bounds;
+    outerSizeFit_.SetOuter(bounds.size());
     Widget()->move(bounds.topLeft());
-    Widget()->resize(bounds.size());
-    FitOuterSize();
+    FitOuterSize(WidgetAs<Window>().Frame());
 }
 
-void TForm::FitOuterSize() {
+// The frame keeps the window's place; the client area goes inside it there.
+void TForm::FitOuterSize(const QMargins& frame) {
     if (windowBounds_.isEmpty()) {
         return;
     }
-    const QSize frame = Widget()->frameGeometry().size() - Widget()->size();
-    const QSize designed = windowBounds_.size() - frame;
-    const QSize inner(MulDiv(designed.width(), scaleNumerator_, scaleDenominator_),
-                      MulDiv(designed.height(), scaleNumerator_, scaleDenominator_));
-    if (Widget()->size() != inner) {
-        Widget()->resize(inner);
+    const std::optional<QSize> client = outerSizeFit_.ClientSizeFor(FrameSize(frame));
+    if (!client) {
+        return;
+    }
+    if (frame.isNull()) {
+        Widget()->resize(*client);
+    } else {
+        // Placed from the frame, not from where Qt has the window: that may
+        // not have caught up with the frame yet.
+        const QPoint inFrame(frame.left(), frame.top());
+        Widget()->setGeometry(QRect(windowBounds_.topLeft() + inFrame, *client));
     }
 }
 
@@ -164,9 +171,8 @@ void TForm::ScaleToDisplay(int pixelsPerInch) {
     if (textHeight != designTextHeight) {
         ScaleControls(textHeight, designTextHeight);
         // The whole arrangement shows at start, as it does on the design display.
-        scaleNumerator_ = textHeight;
-        scaleDenominator_ = designTextHeight;
-        FitOuterSize();
+        outerSizeFit_.SetScale(textHeight, designTextHeight);
+        FitOuterSize(WidgetAs<Window>().Frame());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/controls/WinControl.h"
+#include "platform/forms/OuterSizeFit.h"
 #include "platform/forms/Publisher.h"
 
 #include <QRect>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 class QKeyEvent;
+class QMargins;
 
 // A top-level window. Its controls keep their places when it is resized; when
 // it is smaller than they need, its client area scrolls.
@@ -67,14 +69,12 @@ private:
     class Window;
     void UpdateScrollRange();
     void ChainTabStops();
-    void FitOuterSize();
+    void FitOuterSize(const QMargins& frame);
     void ChooseStandInFont();
 
     QRect windowBounds_;
+    OuterSizeFit outerSizeFit_;
     int designPixelsPerInch_ = 96;
     int designTextHeight_ = 13;
     bool standIn_ = false;
-    // The client area's scale, numerator over denominator.
-    int scaleNumerator_ = 1;
-    int scaleDenominator_ = 1;
 };

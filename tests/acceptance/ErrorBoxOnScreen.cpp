@@ -39,8 +39,7 @@ testing::AssertionResult ShowsErrorBox(const QImage& seen, const QString& shown)
     if (seen.size() != drawn.image.size()) {
         return testing::AssertionFailure()
                << "the box is " << seen.width() << " x " << seen.height()
-               << ", one with the message " << drawn.image.width() << " x "
-               << drawn.image.height();
+               << ", one with the message " << drawn.image.width() << " x " << drawn.image.height();
     }
     for (int y = 0; y < drawn.aboveButton; ++y) {
         for (int x = 0; x < drawn.image.width(); ++x) {

@@ -41,7 +41,11 @@ FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnviro
         id_ = windows.size() == 1 ? windows.front() : 0;
         return id_ != 0 || !Running();
     });
-    // Nothing moves the window once it shows: there is no window manager.
+    // A window manager puts the window into its frame soon after it shows;
+    // after that, as without one, nothing moves it.
+    if (id_ != 0 && display_.HasWindowManager()) {
+        VirtualDisplay::WaitUntil([this] { return !display_.FrameExtents(id_).isNull(); });
+    }
     origin_ = Geometry().topLeft();
 }
 

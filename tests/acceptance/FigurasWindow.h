@@ -59,6 +59,10 @@ public:
     // what went wrong.
     QString ChooseColour(QRgb colour) const;
 
+    // Looks for the window where it is now, after a window manager moved it
+    // (when maximising it, say).
+    void FollowMove() { origin_ = Geometry().topLeft(); }
+
     QPoint OnScreen(QPoint inClient) const { return origin_ + inClient; }
     QRect OnScreen(const QRect& inClient) const { return inClient.translated(origin_); }
     static QRect BoxRect(Box box);

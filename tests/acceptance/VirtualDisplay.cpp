@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <xcb/xcb.h>
 
@@ -67,7 +68,9 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
     // connecting just as a window query leaves would be turned away.
     server_.setProgram(QStringLiteral("Xvfb"));
     QStringList arguments = {
-        QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+        QStringLiteral("-displayfd"),
+        QStringLiteral("1"),
+        QStringLiteral("-screen"),
         QStringLiteral("0"),
         QStringLiteral("%1x%2x24").arg(kWidth * setup.dpi / 96).arg(kHeight * setup.dpi / 96),
         QStringLiteral("-dpi"),
@@ -95,8 +98,14 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
         return;
     }
     name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    if (resources && !SetResources("Xft.dpi:\t" + QByteArray::number(setup.dpi) + "\n")) {
+    if (setup.dpi != 96 && !SetResources("Xft.dpi:\t" + QByteArray::number(setup.dpi) + "\n")) {
         error_ = QStringLiteral("the X resources could not be set");
+        Stop(server_);
+        name_.clear();
+        return;
+    }
+    if (setup.windowManager && !StartWindowManager()) {
+        Stop(windowManager_);
         Stop(server_);
         name_.clear();
     }
@@ -118,6 +127,7 @@ bool VirtualDisplay::SetResources(const QByteArray& resources) const {
 }
 
 VirtualDisplay::~VirtualDisplay() {
+    Stop(windowManager_);
     Stop(server_);
 }
 
@@ -128,6 +138,31 @@ QString VirtualDisplay::ServerState() {
     return QStringLiteral("ended with exit code %1, writing:\n%2")
         .arg(server_.exitCode())
         .arg(QString::fromLocal8Bit(server_.readAllStandardError()));
+}
+
+bool VirtualDisplay::StartWindowManager() {
+    windowManager_.setProcessEnvironment(Environment());
+    windowManager_.setChildProcessModifier(DieWithParent);
+    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!windowManager_.waitForStarted(kPatienceMs)) {
+        error_ = QStringLiteral("openbox did not start: ") + windowManager_.errorString();
+        return false;
+    }
+    // A window manager names itself on the root window once it manages it.
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!Cardinals(Root(), "_NET_SUPPORTING_WM_CHECK")) {
+        // Also the pause between looks: it returns early if openbox ends.
+        if (windowManager_.waitForFinished(10) || deadline.hasExpired()) {
+            error_ = QStringLiteral("openbox did not take the display: ") +
+                     QString::fromLocal8Bit(windowManager_.readAllStandardError());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool VirtualDisplay::HasWindowManager() const {
+    return windowManager_.state() == QProcess::Running;
 }
 
 QProcessEnvironment VirtualDisplay::Environment() const {
@@ -220,6 +255,57 @@ QRect VirtualDisplay::Geometry(unsigned long window) const {
             field("Height")};
 }
 
+std::optional<std::vector<std::uint32_t>> VirtualDisplay::Cardinals(unsigned long window,
+                                                                    const char* property) const {
+    const XcbConnection connection(xcb_connect(name_.toLocal8Bit().constData(), nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        return std::nullopt;
+    }
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection.get(),
+        xcb_get_property(connection.get(), 0, static_cast<xcb_window_t>(window),
+                         Atom(connection.get(), property), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+        nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) == 0) {
+        return std::nullopt;
+    }
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<std::uint32_t>(values,
+                                      values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+unsigned long VirtualDisplay::Root() const {
+    const XcbConnection connection(xcb_connect(name_.toLocal8Bit().constData(), nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        return 0;
+    }
+    return xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
+}
+
+QMargins VirtualDisplay::FrameExtents(unsigned long window) const {
+    const auto extents = Cardinals(window, "_NET_FRAME_EXTENTS");
+    if (!extents || extents->size() != 4) {
+        return {};
+    }
+    // Left, right, top, bottom.
+    const auto side = [&extents](std::size_t i) { return static_cast<int>((*extents)[i]); };
+    return {side(0), side(2), side(1), side(3)};
+}
+
+QRect VirtualDisplay::OuterGeometry(unsigned long window) const {
+    return Geometry(window).marginsAdded(FrameExtents(window));
+}
+
+QRect VirtualDisplay::WorkArea() const {
+    // One x, y, width, height for each desktop; they are all the same here.
+    const auto area = Cardinals(Root(), "_NET_WORKAREA");
+    if (!area || area->size() < 4) {
+        return {0, 0, kWidth, kHeight};
+    }
+    return {static_cast<int>((*area)[0]), static_cast<int>((*area)[1]),
+            static_cast<int>((*area)[2]), static_cast<int>((*area)[3])};
+}
+
 void VirtualDisplay::Focus(unsigned long window) const {
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
@@ -251,6 +337,23 @@ std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text) const {
         }
     }
     return owner;
+}
+
+bool VirtualDisplay::Drag(QPoint from, QPoint to, const std::function<bool()>& arrived) const {
+    const auto move = [this](QPoint where) {
+        Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                        QString::number(where.x()), QString::number(where.y())});
+    };
+    move(from);
+    Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
+    // By way of the middle, one step at a time: a window manager takes the
+    // press as a drag only after some motion, and may still be following
+    // the motion when the button goes up.
+    move((from + to) / 2);
+    move(to);
+    const bool done = WaitUntil(arrived);
+    Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    return done;
 }
 
 void VirtualDisplay::Type(const QString& text) const {
@@ -315,4 +418,41 @@ bool VirtualDisplay::Close(unsigned long window) const {
 
 void VirtualDisplay::EndServer() {
     Stop(server_);
+}
+
+bool VirtualDisplay::Maximize(unsigned long window) const {
+    const XcbConnection connection(xcb_connect(name_.toLocal8Bit().constData(), nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        return false;
+    }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window);
+    message.type = Atom(connection.get(), "_NET_WM_STATE");
+    message.data.data32[0] = 1; // add
+    message.data.data32[1] = Atom(connection.get(), "_NET_WM_STATE_MAXIMIZED_HORZ");
+    message.data.data32[2] = Atom(connection.get(), "_NET_WM_STATE_MAXIMIZED_VERT");
+    message.data.data32[3] = 1; // asked by an application
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
+        connection.get(), 0, xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char*>(&message));
+    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+        xcb_request_check(connection.get(), sent), &std::free);
+    return error == nullptr;
+}
+
+bool VirtualDisplay::WaitForWindowManager() const {
+    // It answers a change of the number of desktops on the root window, and
+    // handles requests in the order they came.
+    const auto count = [this] {
+        return Run(QStringLiteral("xdotool"), {QStringLiteral("get_num_desktops")})
+            .value_or(QString())
+            .trimmed()
+            .toInt();
+    };
+    const int wanted = count() % 2 + 1;
+    Run(QStringLiteral("xdotool"), {QStringLiteral("set_num_desktops"), QString::number(wanted)});
+    return WaitUntil([&] { return count() == wanted; });
 }

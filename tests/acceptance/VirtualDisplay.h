@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-// An X server of its own (Xvfb) on a display number nobody else uses, and the
-// tools that act on it like a user: xdotool for the mouse and keyboard,
-// xwininfo for window queries, ImageMagick's import for screenshots.
+// An X server of its own (Xvfb) on a display number nobody else uses, if asked
+// with a window manager on it, and the tools that act on it like a user:
+// xdotool for the mouse and keyboard, xwininfo for window queries,
+// ImageMagick's import for screenshots.
 // Everything started here ends with this object, and also when the test
 // process itself dies.
 class VirtualDisplay {
@@ -28,6 +32,8 @@ public:
         // The resolution desktops announce through the X resource Xft.dpi;
         // the screen grows with it, as a high-resolution one has more pixels.
         int dpi = 96;
+        // A reparenting window manager (openbox) manages the display's windows.
+        bool windowManager = false;
     };
 
     VirtualDisplay();
@@ -43,6 +49,7 @@ public:
     // "running", or how the server ended and what it wrote: for the message
     // of a test whose program could not reach the display.
     QString ServerState();
+    bool HasWindowManager() const;
 
     // The environment for programs on this display: no other display, no
     // Qt platform chosen from outside.
@@ -67,10 +74,20 @@ public:
     bool WaitUntilGone(const QString& title) const;
     // Place on the screen and size, border excluded.
     QRect Geometry(unsigned long window) const;
+    // What the window manager's frame adds around the window on each side;
+    // none without a window manager.
+    QMargins FrameExtents(unsigned long window) const;
+    // The window with its frame.
+    QRect OuterGeometry(unsigned long window) const;
+    // Where windows are meant to go: the screen less what panels take.
+    QRect WorkArea() const;
 
     // Gives the window the keyboard, as a window manager does with a new window.
     void Focus(unsigned long window) const;
     void Click(QPoint where) const;
+    // Presses the first button at `from` and moves to `to`; lets go once
+    // `arrived` holds, or patience runs out. Whether it held.
+    bool Drag(QPoint from, QPoint to, const std::function<bool()>& arrived) const;
     void Type(const QString& text) const;
     // Keys in xdotool's names: "Return", "ctrl+a", "alt+d".
     void Key(const QString& keys) const;
@@ -81,6 +98,12 @@ public:
     // copied them from would: xclip, which serves them until it ends.
     // Returns once the clipboard offers them; null when it did not.
     std::unique_ptr<QProcess> Copy(const QByteArray& text) const;
+    // Asks the window manager to maximise the window, as its title bar's
+    // button does.
+    bool Maximize(unsigned long window) const;
+    // Returns once the window manager has handled everything asked of it
+    // before; false when it did not answer.
+    bool WaitForWindowManager() const;
 
     // Asks the window to close as a window manager does when the user
     // closes it: a WM_DELETE_WINDOW message.
@@ -92,8 +115,14 @@ public:
 
 private:
     bool SetResources(const QByteArray& resources) const;
+    bool StartWindowManager();
+    unsigned long Root() const;
+    // A 32-bit property of the window, or nothing where it has none.
+    std::optional<std::vector<std::uint32_t>> Cardinals(unsigned long window,
+                                                        const char* property) const;
 
     QProcess server_;
+    QProcess windowManager_;
     QString name_;
     QString error_;
 };

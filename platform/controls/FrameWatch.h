@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+
+#include <functional>
+
+class QWidget;
+class QWindow;
+
+// Tells when the frame a window manager draws around a top-level widget
+// becomes known or changes. It is known only after the window manager has
+// reparented the shown window, and Qt sends no event of its own for it; it
+// shows when the native window is next exposed, moved or resized. Without a
+// window manager there is no frame and nothing is told.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget& window, std::function<void(const QMargins&)> changed);
+
+    const QMargins& Margins() const { return margins_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Check();
+
+    QWidget& window_;
+    std::function<void(const QMargins&)> changed_;
+    // The native window comes and goes with the widget's.
+    QPointer<QWindow> watched_;
+    QMargins margins_;
+};
+
+// What a frame adds to a client area's size.
+inline QSize FrameSize(const QMargins& margins) {
+    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+}
