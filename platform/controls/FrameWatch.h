@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
@@ -13,11 +14,16 @@ class QWindow;
 // Tells when the frame a window manager draws around a top-level widget
 // becomes known or changes. It is known only after the window manager has
 // reparented the shown window, and Qt sends no event of its own for it; it
-// shows when the native window is next exposed, moved or resized. Without a
-// window manager there is no frame and nothing is told.
-class FrameWatch : public QObject {
+// shows when the native window is next exposed, moved or resized, or when
+// the window manager reparents it or sets a property on it (the frame's
+// extents among them) without any of those. Without a window manager there
+// is no frame and nothing is told.
+class FrameWatch : public QObject, private QAbstractNativeEventFilter {
 public:
     FrameWatch(QWidget& window, std::function<void(const QMargins&)> changed);
+    ~FrameWatch() override;
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
 
     const QMargins& Margins() const { return margins_; }
 
@@ -25,7 +31,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     void Check();
+    // After the toolkit has handled what is in the queue now, the frame
+    // margins it reports are up to date.
+    void CheckSoon();
 
     QWidget& window_;
     std::function<void(const QMargins&)> changed_;

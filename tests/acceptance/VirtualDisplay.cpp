@@ -67,19 +67,12 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
     // its last client leaves, forgetting its resources, and a program
     // connecting just as a window query leaves would be turned away.
     server_.setProgram(QStringLiteral("Xvfb"));
-    QStringList arguments = {
-        QStringLiteral("-displayfd"),
-        QStringLiteral("1"),
-        QStringLiteral("-screen"),
-        QStringLiteral("0"),
-        QStringLiteral("%1x%2x24").arg(kWidth * setup.dpi / 96).arg(kHeight * setup.dpi / 96),
-        QStringLiteral("-dpi"),
-        QString::number(setup.dpi),
-        QStringLiteral("-nolisten"),
-        QStringLiteral("tcp"),
-        QStringLiteral("-noreset")};
-    const bool resources = setup.dpi != 96;
-    server_.setArguments(arguments);
+    server_.setArguments(
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+         QStringLiteral("0"),
+         QStringLiteral("%1x%2x24").arg(kWidth * setup.dpi / 96).arg(kHeight * setup.dpi / 96),
+         QStringLiteral("-dpi"), QString::number(setup.dpi), QStringLiteral("-nolisten"),
+         QStringLiteral("tcp"), QStringLiteral("-noreset")});
     server_.setChildProcessModifier(DieWithParent);
     server_.start();
     if (!server_.waitForStarted(kPatienceMs)) {
