@@ -6,6 +6,7 @@
 #include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
+#include "tests/acceptance/WindowShowed.h"
 #include "tests/support/ExpectedPicture.h"
 
 #include <QDeadlineTimer>
@@ -52,11 +53,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
         window_ = std::make_unique<FigurasWindow>(display_);
-        ASSERT_NE(window_->Id(), 0u)
-            << "no window titled Form1 showed; the program is " << window_->Ending().toStdString()
-            << " and wrote:\n"
-            << window_->Errors().toStdString() << "The X server on "
-            << display_.Name().toStdString() << " is " << display_.ServerState().toStdString();
+        ASSERT_TRUE(WindowShowed(*window_, display_));
     }
 
     void TearDown() override { KeepScreenshotOfFailedTest(last_); }

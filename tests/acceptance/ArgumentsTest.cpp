@@ -4,6 +4,7 @@
 
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
+#include "tests/acceptance/WindowShowed.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,7 @@ TEST(Arguments, AreIgnored) {
                           QStringLiteral("-platform"), QStringLiteral("xcb"),
                           QStringLiteral("-style"), QStringLiteral("windows"),
                           QStringLiteral("--help"), QStringLiteral("x.txt")});
-    ASSERT_NE(window.Id(), 0u) << "no window titled Form1 showed; the program is "
-                               << window.Ending().toStdString() << " and wrote:\n"
-                               << window.Errors().toStdString() << "The X server on "
-                               << display.Name().toStdString() << " is "
-                               << display.ServerState().toStdString();
+    ASSERT_TRUE(WindowShowed(window, display));
     EXPECT_TRUE(window.Close()) << "the program did not end";
     EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
 }

@@ -7,6 +7,7 @@
 #include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
+#include "tests/acceptance/WindowShowed.h"
 #include "tests/support/ExpectedPicture.h"
 
 #include <QDeadlineTimer>
@@ -40,7 +41,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
         window_ = std::make_unique<FigurasWindow>(display_);
-        ASSERT_NE(window_->Id(), 0u) << "no window titled Form1 showed";
+        ASSERT_TRUE(WindowShowed(*window_, display_));
         window_->Choose(Kind::Retangulo);
         // The width is left to each test: a paste goes to a box other than
         // the one clicked last, for xdotool's synchronous move to the very

@@ -5,6 +5,7 @@
 #include "tests/acceptance/ScreenReader.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
+#include "tests/acceptance/WindowShowed.h"
 
 #include <QRegularExpression>
 
@@ -46,9 +47,7 @@ protected:
         ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
         ASSERT_TRUE(reader_.Ready()) << reader_.Error().toStdString();
         window_ = std::make_unique<FigurasWindow>(display_, reader_.Environment());
-        ASSERT_NE(window_->Id(), 0u) << "no window titled Form1 showed; the program is "
-                                     << window_->Ending().toStdString() << " and wrote:\n"
-                                     << window_->Errors().toStdString();
+        ASSERT_TRUE(WindowShowed(*window_, display_));
     }
 
     void TearDown() override {

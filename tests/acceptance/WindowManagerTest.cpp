@@ -4,6 +4,7 @@
 
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
+#include "tests/acceptance/WindowShowed.h"
 
 #include <QImage>
 
@@ -37,9 +38,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
         window_ = std::make_unique<FigurasWindow>(display_);
-        ASSERT_NE(window_->Id(), 0u) << "no window titled Form1 showed; the program is "
-                                     << window_->Ending().toStdString() << " and wrote:\n"
-                                     << window_->Errors().toStdString();
+        ASSERT_TRUE(WindowShowed(*window_, display_));
     }
 
     // The window with its frame as last seen, once it is as wanted or
