@@ -244,14 +244,16 @@ void ColorChooser::Place(const QMargins& frame) {
     if (const QScreen* shown = screen()) {
         const QPoint at = Placement(shown->availableGeometry(), size() + FrameSize(frame));
         setGeometry(QRect(at + QPoint(frame.left(), frame.top()), size()));
+        placedSize_ = size();
     }
 }
 
-// Placed again once the window manager's frame is known; later changes of the
-// frame (when the user maximises the dialog, say) are left to the user.
+// Placed again whenever the window manager's frame changes, which may take a
+// step or two while the window manager takes the dialog in, for as long as
+// the dialog keeps the size it was placed with: once the user has resized or
+// maximised it, its place is the user's.
 void ColorChooser::FrameChanged(const QMargins& frame) {
-    if (!placedInFrame_) {
-        placedInFrame_ = true;
+    if (size() == placedSize_) {
         Place(frame);
     }
 }

@@ -70,7 +70,7 @@ private:
     TColor rgb_ = clBlack;
     Hls hls_;
     int nextCustom_ = 0;
-    bool placedInFrame_ = false;
+    QSize placedSize_;
     FrameWatch frameWatch_{*this, [this](const QMargins& frame) { FrameChanged(frame); }};
 
     SwatchGrid* basic_ = nullptr;
