@@ -17,6 +17,9 @@
 
 namespace {
 
+// The root window's property that tells the window manager has started.
+constexpr char kStartedMark[] = "_FIGURAS_WINDOW_MANAGER_STARTED";
+
 // Between two looks: short at first, for a quick answer, then longer, so that
 // a slow start is not slowed further by the looking.
 constexpr std::chrono::milliseconds kFirstPause{10};
@@ -136,14 +139,18 @@ QString VirtualDisplay::ServerState() {
 bool VirtualDisplay::StartWindowManager() {
     windowManager_.setProcessEnvironment(Environment());
     windowManager_.setChildProcessModifier(DieWithParent);
-    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // Openbox names itself on the root window before it has finished
+    // starting, and a window mapped in between may never be managed; the
+    // command it runs once started marks the root window instead.
+    windowManager_.start(QStringLiteral("openbox"),
+                         {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                          QStringLiteral("xprop -root -f %1 32c -set %1 1").arg(kStartedMark)});
     if (!windowManager_.waitForStarted(kPatienceMs)) {
         error_ = QStringLiteral("openbox did not start: ") + windowManager_.errorString();
         return false;
     }
-    // A window manager names itself on the root window once it manages it.
     const QDeadlineTimer deadline(kPatienceMs);
-    while (!Cardinals(Root(), "_NET_SUPPORTING_WM_CHECK")) {
+    while (!Cardinals(Root(), kStartedMark)) {
         // Also the pause between looks: it returns early if openbox ends.
         if (windowManager_.waitForFinished(10) || deadline.hasExpired()) {
             error_ = QStringLiteral("openbox did not take the display: ") +
