@@ -1,7 +1,7 @@
 // The program's resident memory over 100,000 "&Desenhar" clicks sent as real
 // X input: the built program on an Xvfb of its own, "Retângulo" chosen and the
 // four boxes filled, then button presses and releases through the XTEST
-// extension, in batches the program has handled before the next is sent.
+// extension, each batch handled by the program before the next is sent.
 // Prints "xrss CLICKS KIB" a line, then the growth after warm-up.
 //
 //   x_draw_bench [CLICKS [BATCH]]
@@ -20,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
