@@ -5,6 +5,7 @@
 #include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ScreenVerdict.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/acceptance/WindowShowed.h"
 #include "tests/support/ExpectedPicture.h"
@@ -72,12 +73,7 @@ protected:
     // The last verdict on the screen, once it is right or patience runs out.
     testing::AssertionResult
     WaitFor(const std::function<testing::AssertionResult(const QImage&)>& check) {
-        testing::AssertionResult last = testing::AssertionFailure();
-        WaitUntil([&](const QImage& shot) {
-            last = check(shot);
-            return static_cast<bool>(last);
-        });
-        return last;
+        return WaitForScreen(display_, check, &last_);
     }
 
     testing::AssertionResult WaitForPicture(const ExpectedPicture& expected) {

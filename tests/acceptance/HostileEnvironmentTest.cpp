@@ -26,7 +26,8 @@ namespace {
 
 using Kind = FigurasWindow::Kind;
 
-constexpr int kPatienceMs = 20000;
+// As patient as the driver: a loaded machine is slow, not broken.
+constexpr int kPatienceMs = VirtualDisplay::kPatienceMs;
 const QString kColorDialogTitle = QStringLiteral("Color");
 
 struct Process {

@@ -6,11 +6,11 @@
 #include "platform/rtl/Format.h"
 #include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ScreenVerdict.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/acceptance/WindowShowed.h"
 #include "tests/support/ExpectedPicture.h"
 
-#include <QDeadlineTimer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -23,7 +23,6 @@ namespace {
 using Box = FigurasWindow::Box;
 using Kind = FigurasWindow::Kind;
 
-constexpr int kPatienceMs = 20000;
 const QString kErrorBoxTitle = QStringLiteral("Figuras");
 
 // The message the program reports for a text in the width box, as its box shows it.
@@ -74,11 +73,8 @@ protected:
         if (!screen.contains(area)) {
             return testing::AssertionFailure() << "the box reaches beyond the screen";
         }
-        testing::AssertionResult last = testing::AssertionFailure();
-        const QDeadlineTimer deadline(kPatienceMs);
-        do {
-            last = ShowsErrorBox(display_.Screenshot().copy(area), shown);
-        } while (!last && !deadline.hasExpired());
+        const testing::AssertionResult last = WaitForScreen(
+            display_, [&](const QImage& shot) { return ShowsErrorBox(shot.copy(area), shown); });
         display_.Key(QStringLiteral("Return"));
         if (!display_.WaitUntilGone(kErrorBoxTitle)) {
             return testing::AssertionFailure() << "Enter did not close the error box";
@@ -88,12 +84,9 @@ protected:
 
     testing::AssertionResult Draws(const ExpectedPicture& expected) {
         window_->Press(FigurasWindow::kDesenhar);
-        testing::AssertionResult last = testing::AssertionFailure();
-        const QDeadlineTimer deadline(kPatienceMs);
-        do {
-            last = Matches(*window_->Picture(display_.Screenshot()), expected);
-        } while (!last && !deadline.hasExpired());
-        return last;
+        return WaitForScreen(display_, [&](const QImage& shot) {
+            return Matches(*window_->Picture(shot), expected);
+        });
     }
 
     VirtualDisplay display_;

@@ -2,12 +2,13 @@
 // opens grown as everything in it, with no scroll bars, every control and
 // every label whole, and the picture in real pixels.
 
+#include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ScreenVerdict.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/acceptance/WindowShowed.h"
 #include "tests/support/ExpectedPicture.h"
 
-#include <QDeadlineTimer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kPatienceMs = 20000;
 constexpr int kDpi = 144;
 
 // The layout's edges at this resolution: the window's font, 10 pixels at 96
@@ -91,23 +91,12 @@ protected:
         ASSERT_TRUE(WindowShowed(*window_, display_));
     }
 
-    void TearDown() override {
-        if (HasFailure() && !last_.isNull()) {
-            last_.save(QStringLiteral("ScaledDisplay.png"));
-            std::cerr << "last screenshot: ScaledDisplay.png\n";
-        }
-    }
+    void TearDown() override { KeepScreenshotOfFailedTest(last_); }
 
     // The screen is looked at until it shows what is wanted or patience runs out.
     testing::AssertionResult
     WaitFor(const std::function<testing::AssertionResult(const QImage&)>& check) {
-        testing::AssertionResult verdict = testing::AssertionFailure();
-        const QDeadlineTimer deadline(kPatienceMs);
-        do {
-            last_ = display_.Screenshot();
-            verdict = check(last_);
-        } while (!verdict && !deadline.hasExpired());
-        return verdict;
+        return WaitForScreen(display_, check, &last_);
     }
 
     QRgb Face() const { return last_.pixel(window_->OnScreen(QPoint{4, 4})); }

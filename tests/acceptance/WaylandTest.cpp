@@ -27,7 +27,8 @@ namespace {
 using Box = FigurasWindow::Box;
 using Kind = FigurasWindow::Kind;
 
-constexpr int kPatienceMs = 20000;
+// As patient as the driver: a loaded machine is slow, not broken.
+constexpr int kPatienceMs = VirtualDisplay::kPatienceMs;
 const QString kSocket = QStringLiteral("figuras-wayland");
 
 // Behind the windows: a colour that no window shows.

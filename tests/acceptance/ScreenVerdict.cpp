@@ -1,0 +1,18 @@
+#include "tests/acceptance/ScreenVerdict.h"
+
+#include "tests/acceptance/VirtualDisplay.h"
+
+testing::AssertionResult
+WaitForScreen(const VirtualDisplay& display,
+              const std::function<testing::AssertionResult(const QImage&)>& check, QImage* last) {
+    testing::AssertionResult verdict = testing::AssertionFailure();
+    VirtualDisplay::WaitUntil([&] {
+        const QImage shot = display.Screenshot();
+        if (last != nullptr) {
+            *last = shot;
+        }
+        verdict = check(shot);
+        return static_cast<bool>(verdict);
+    });
+    return verdict;
+}
