@@ -1,10 +1,10 @@
 #include "platform/forms/Application.h"
 
 #include "platform/controls/Modal.h"
+#include "platform/controls/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
 #include "platform/forms/LayoutParser.h"
 #include "platform/forms/ToolkitStart.h"
-#include "platform/controls/WindowDestroyWatch.h"
 #include "platform/rtl/Exception.h"
 
 #include <QApplication>
@@ -133,7 +133,7 @@ void TApplication::ShowError(const std::string& message, const std::vector<TText
     // A box of its own each time: once closed it is gone, for screen readers too.
     ErrorBox box;
     box.setWindowTitle(QString::fromStdString(title_));
-    // Spoken in the main window's font, so the program looks like one.
+    // In the main window's font, so the program looks like one.
     if (mainForm_ != nullptr) {
         box.setFont(mainForm_->Widget()->font());
     }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <utility>
 
@@ -203,7 +204,8 @@ private:
                 }
             }
         } while (!deadline.hasExpired());
-        error_ = QStringLiteral("weston showed no desktop");
+        error_ = QStringLiteral("weston showed no desktop; it wrote:\n") +
+                 QString::fromLocal8Bit(process_->readAllStandardError());
     }
 
     const VirtualDisplay& display_;
@@ -217,6 +219,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
         weston_ = std::make_unique<Weston>(display_);
+        if (!weston_->Ready()) {
+            // The compositor, not the program, now and then fails to bring up
+            // its desktop on a loaded machine: a fresh one gets a second go.
+            std::cerr << "weston again, after: " << weston_->Error().toStdString() << '\n';
+            weston_ = std::make_unique<Weston>(display_);
+        }
         ASSERT_TRUE(weston_->Ready()) << weston_->Error().toStdString();
         // Weston places a new window where it likes, but never under this corner.
         display_.Run(QStringLiteral("xdotool"),
