@@ -4,6 +4,7 @@
 #include "platform/controls/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
 #include "platform/forms/LayoutParser.h"
+#include "platform/forms/LayoutReader.h"
 #include "platform/forms/ToolkitStart.h"
 #include "platform/rtl/Exception.h"
 
@@ -89,7 +90,7 @@ void TApplication::Initialize() {}
 
 bool TApplication::ReadFormLayout(TForm& form, int displayPixelsPerInch) {
     try {
-        form.ReadLayout(displayPixelsPerInch);
+        ReadLayout(form, displayPixelsPerInch);
         return true;
     } catch (const ELayoutError& error) {
         std::cerr << title_ << ": " << error.Message() << '\n';

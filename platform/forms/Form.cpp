@@ -2,7 +2,6 @@
 
 #include "platform/controls/Accessible.h"
 #include "platform/controls/FrameWatch.h"
-#include "platform/forms/LayoutReader.h"
 #include "platform/forms/StandInFont.h"
 #include "platform/rtl/MulDiv.h"
 
@@ -183,10 +182,13 @@ int TForm::ScreenPixelsPerInch() {
     return pixelsPerInch > 0 ? pixelsPerInch : 96;
 }
 
-void TForm::ReadLayout(int displayPixelsPerInch) {
+TPublisher TForm::Published() {
     TPublisher published;
     Publish(published);
-    ::ReadLayout(*this, published);
+    return published;
+}
+
+void TForm::Loaded(int displayPixelsPerInch) {
     if (standIn_) {
         ChooseStandInFont();
     }

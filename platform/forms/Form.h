@@ -42,18 +42,17 @@ public:
     void SetDesignPixelsPerInch(int pixelsPerInch) { designPixelsPerInch_ = pixelsPerInch; }
     void SetDesignTextHeight(int textHeight) { designTextHeight_ = textHeight; }
 
-    // Fits a layout made for the design display to one of another resolution:
-    // the font grows by the ratio of resolutions and, if its text height then
-    // differs from the one it has at the design resolution, every control's
-    // edges and the window's client area by the ratio of text heights.
-    void ScaleToDisplay(int pixelsPerInch);
-
     // The resolution the primary screen gives for text, 96 where there is none.
     static int ScreenPixelsPerInch();
 
-    // Reads the form's stored layout into it, fitted to a display of the
-    // given resolution. Fails with ELayoutError.
-    void ReadLayout(int displayPixelsPerInch = ScreenPixelsPerInch());
+    // What the form offers its stored layout: the layout itself, its fields
+    // and its handlers.
+    TPublisher Published();
+
+    // Called once the whole layout is in: chooses the stand-in font if one is
+    // needed, fits the form to a display of the given resolution, and sets up
+    // the scroll range and the tab order.
+    void Loaded(int displayPixelsPerInch);
 
     void Show();
 
@@ -67,6 +66,11 @@ protected:
 
 private:
     class Window;
+    // Fits a layout made for the design display to one of another resolution:
+    // the font grows by the ratio of resolutions and, if its text height then
+    // differs from the one it has at the design resolution, every control's
+    // edges and the window's client area by the ratio of text heights.
+    void ScaleToDisplay(int pixelsPerInch);
     void UpdateScrollRange();
     void ChainTabStops();
     void FitOuterSize(const QMargins& frame);

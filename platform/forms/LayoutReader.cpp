@@ -172,6 +172,8 @@ private:
 
 } // namespace
 
-void ReadLayout(TForm& form, const TPublisher& published) {
+void ReadLayout(TForm& form, int displayPixelsPerInch) {
+    const TPublisher published = form.Published();
     Reader(form, published).Read();
+    form.Loaded(displayPixelsPerInch);
 }

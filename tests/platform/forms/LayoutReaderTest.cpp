@@ -1,3 +1,4 @@
+#include "platform/forms/LayoutReader.h"
 #include "platform/forms/LayoutParser.h"
 
 #include "support/CaseName.h"
@@ -21,7 +22,7 @@ std::string Changed(const std::string& from, const std::string& to) {
 
 TEST(LayoutReader, MakesTheControlsAndBindsTheirFields) {
     TTestForm form;
-    form.ReadLayout();
+    ReadLayout(form);
     ASSERT_NE(form.pnPainel, nullptr);
     ASSERT_NE(form.lbRotulo, nullptr);
     ASSERT_NE(form.edCaixa, nullptr);
@@ -39,14 +40,14 @@ TEST(LayoutReader, MakesTheControlsAndBindsTheirFields) {
 
 TEST(LayoutReader, ResolvesNamesThatComeLaterInTheFile) {
     TTestForm form;
-    form.ReadLayout();
+    ReadLayout(form);
     EXPECT_EQ(form.lbRotulo->FocusControl(), form.edCaixa);
     EXPECT_EQ(static_cast<QLabel*>(form.lbRotulo->Widget())->buddy(), form.edCaixa->Widget());
 }
 
 TEST(LayoutReader, BindsEventsToTheFormsHandlers) {
     TTestForm form;
-    form.ReadLayout();
+    ReadLayout(form);
     int clicks = 0;
     form.onBotao = [&] { ++clicks; };
     form.btBotao->Click();
@@ -65,7 +66,7 @@ class LayoutReaderRejects : public testing::TestWithParam<Broken> {};
 TEST_P(LayoutReaderRejects, NamingFileLineAndWhatIsWrong) {
     TTestForm form(GetParam().layout);
     try {
-        form.ReadLayout();
+        ReadLayout(form);
         FAIL() << "read without error";
     } catch (const ELayoutError& error) {
         EXPECT_EQ(error.Message(), GetParam().message);
@@ -145,7 +146,7 @@ TEST(LayoutReader, RejectsALayoutThatLeavesAFieldUnset) {
                            "        OnClick = btBotaoClick\n    }\n",
                            ""));
     try {
-        form.ReadLayout();
+        ReadLayout(form);
         FAIL();
     } catch (const ELayoutError& error) {
         EXPECT_EQ(error.Message(),
