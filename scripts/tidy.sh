@@ -13,7 +13,13 @@ build=${1:?usage: scripts/tidy.sh BUILD_DIR}
 log=$build/tidy.log
 # It colours its output whatever it is written to.
 status=0
-run-clang-tidy -p "$build" -quiet "$PWD/(platform|model|ui|app)/.*\.cpp$" 2>&1 |
+# The program's sources as the build compiles them: file by file, or in a
+# unity build each target's sources in one, whose findings still name the file.
+# There the few checks that look at the main source only (unused using
+# declarations) see nothing.
+build_path=$(cd "$build" && pwd)
+sources="^$PWD/(platform|model|ui|app)/.*\.cpp$|^$build_path/(platform|model|ui|app)/.*/Unity/.*\.cxx$"
+run-clang-tidy -p "$build" -quiet "$sources" 2>&1 |
     sed 's/\x1b\[[0-9;]*m//g' >"$log" || status=$?
 # A finding is a diagnostic line; clang-tidy fails the run on it as well, and
 # on sources it cannot parse, which print as errors too.

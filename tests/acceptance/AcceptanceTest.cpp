@@ -5,6 +5,7 @@
 #include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ScreenPixels.h"
 #include "tests/acceptance/ScreenVerdict.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/acceptance/WindowShowed.h"
@@ -22,8 +23,6 @@ namespace {
 using Box = FigurasWindow::Box;
 using Kind = FigurasWindow::Kind;
 
-const QString kErrorBoxTitle = QStringLiteral("Figuras");
-
 // What the window shows where nothing is: the button face.
 QRgb Face(const FigurasWindow& window, const QImage& shot) {
     return shot.pixel(window.OnScreen(QPoint{4, 4}));
@@ -37,16 +36,6 @@ int Count(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>
         }
     }
     return count;
-}
-
-testing::AssertionResult Uniform(const QImage& shot, const QRect& area, QRgb colour) {
-    const int other = Count(shot, area, [colour](QRgb pixel) { return pixel != colour; });
-    if (other > 0) {
-        return testing::AssertionFailure()
-               << other << " of " << area.width() * area.height() << " pixels are not #" << std::hex
-               << (colour & 0xFFFFFF);
-    }
-    return testing::AssertionSuccess();
 }
 
 class Acceptance : public testing::Test {

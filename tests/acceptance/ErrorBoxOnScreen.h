@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+// The program's error boxes bear its title.
+inline const QString kErrorBoxTitle = QStringLiteral("Figuras");
+
 // What the program's error box shows above its button with `shown` as its
 // text: the box drawn here, in the main window's font, sized for the whole
 // virtual screen.

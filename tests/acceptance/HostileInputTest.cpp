@@ -23,8 +23,6 @@ namespace {
 using Box = FigurasWindow::Box;
 using Kind = FigurasWindow::Kind;
 
-const QString kErrorBoxTitle = QStringLiteral("Figuras");
-
 // The message the program reports for a text in the width box, as its box shows it.
 QString ShownFor(const std::string& typed) {
     try {

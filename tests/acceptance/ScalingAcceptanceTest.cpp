@@ -4,6 +4,7 @@
 
 #include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ScreenPixels.h"
 #include "tests/acceptance/ScreenVerdict.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/acceptance/WindowShowed.h"
@@ -70,17 +71,6 @@ std::pair<int, int> InkColumns(const QImage& shot, const QRect& area) {
         }
     }
     return {first, last};
-}
-
-testing::AssertionResult Uniform(const QImage& shot, const QRect& area, QRgb colour) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (shot.pixel(x, y) != colour) {
-                return testing::AssertionFailure() << "(" << x << ", " << y << ") differs";
-            }
-        }
-    }
-    return testing::AssertionSuccess();
 }
 
 class ScaledDisplay : public testing::Test {
