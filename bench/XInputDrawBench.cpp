@@ -136,11 +136,11 @@ int main(int argc, char** argv) {
 
     FakeMouse mouse(display.Name());
     const qint64 pid = window.ProcessId();
-    mouse.MoveTo(window.OnScreen(FigurasWindow::kDesenhar.center()));
+    mouse.MoveTo(window.OnScreen(FigurasWindow::Places().btDesenhar.center()));
     mouse.WaitForProgram(pid);
     // The middle of the rectangle the boxes describe: black once it is drawn.
     const QPoint inside =
-        window.OnScreen(FigurasWindow::kPicture.topLeft() + QPoint{20 + 15, 10 + 20});
+        window.OnScreen(FigurasWindow::Places().Imagem.topLeft() + QPoint{20 + 15, 10 + 20});
     if (qGray(display.Screenshot().pixel(inside)) < 128) {
         Fail(QStringLiteral("the picture is not empty before the clicks"));
     }

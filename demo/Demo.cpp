@@ -48,7 +48,7 @@ public:
 
 private:
     QImage Picture() const {
-        return display_.Screenshot().copy(window_.OnScreen(FigurasWindow::kPicture));
+        return display_.Screenshot().copy(window_.OnScreen(FigurasWindow::Places().Imagem));
     }
 
     const VirtualDisplay& display_;

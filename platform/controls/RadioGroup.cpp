@@ -1,5 +1,7 @@
 #include "platform/controls/RadioGroup.h"
 
+#include "platform/controls/RadioColumn.h"
+
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -7,8 +9,6 @@
 #include <QRadioButton>
 
 namespace {
-
-constexpr int kSideMargin = 4;
 
 // The caption as it is read out: without the "&" that marks its accelerator
 // ("&&" stands for one "&") and without the spaces that keep it off the frame.
@@ -141,17 +141,10 @@ void TRadioGroup::Resized() {
     ArrangeButtons();
 }
 
-// One column inside the frame, the items spread evenly over its height.
 void TRadioGroup::ArrangeButtons() {
     const int count = static_cast<int>(items_.size());
-    if (count == 0) {
-        return;
-    }
     const QRect inside = Box().contentsRect();
-    const int rowHeight = std::max(inside.height() / count, 1);
-    const int firstRow = inside.top() + (inside.height() - rowHeight * count) / 2;
     for (int i = 0; i < count; ++i) {
-        Button(i)->setGeometry(inside.left() + kSideMargin, firstRow + i * rowHeight,
-                               inside.width() - 2 * kSideMargin, rowHeight);
+        Button(i)->setGeometry(RadioItemPlace(inside, count, i));
     }
 }

@@ -87,7 +87,7 @@ protected:
 TEST_F(Acceptance, StartsWithOneWindowTitledForm1AtItsDesignedPlace) {
     EXPECT_EQ(display_.WindowsTitled(QStringLiteral("Form1")).size(), 1);
     // No window manager draws a frame here, so the outer size is the window's own.
-    EXPECT_EQ(window_->Geometry(), QRect(FigurasWindow::kDesignedPlace, FigurasWindow::kOuterSize));
+    EXPECT_EQ(window_->Geometry(), FigurasWindow::Places().Form1);
 }
 
 TEST_F(Acceptance, ShowsTheRadioGroupAndAnEmptyPictureOnly) {
@@ -96,7 +96,7 @@ TEST_F(Acceptance, ShowsTheRadioGroupAndAnEmptyPictureOnly) {
     const QRgb face = Face(*window_, shot);
 
     // Each of the four items has its text; the caption sits above them.
-    const QRect group = window_->OnScreen(FigurasWindow::kRadioGroup);
+    const QRect group = window_->OnScreen(FigurasWindow::Places().rgTiposFiguras);
     const int itemsTop = group.top() + 16;
     const int rowHeight = (group.bottom() - itemsTop) / 4;
     const auto dark = [](QRgb pixel) { return qGray(pixel) < 128; };
@@ -105,17 +105,17 @@ TEST_F(Acceptance, ShowsTheRadioGroupAndAnEmptyPictureOnly) {
         EXPECT_GT(Count(shot, item, dark), 20) << "item " << row;
     }
 
-    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::kEntryPanel), face))
+    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::Places().pnFigura), face))
         << "the entry panel shows";
-    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::kColorir), face))
+    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::Places().btColorir), face))
         << "\"&Colorir\" shows";
-    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::kDesenhar), face))
+    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::Places().btDesenhar), face))
         << "\"&Desenhar\" shows";
-    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::kPicture), face))
+    EXPECT_TRUE(Uniform(shot, window_->OnScreen(FigurasWindow::Places().Imagem), face))
         << "the picture is not empty";
 
     // The picture panel's raised bevel: light above and left, dark below and right.
-    const QRect panel = window_->OnScreen(FigurasWindow::kPicturePanel);
+    const QRect panel = window_->OnScreen(FigurasWindow::Places().pnImagem);
     const auto notLighter = [face](QRgb pixel) { return qGray(pixel) <= qGray(face); };
     const auto notDarker = [face](QRgb pixel) { return qGray(pixel) >= qGray(face); };
     const int across = panel.width() - 2;
@@ -177,13 +177,13 @@ TEST_F(Acceptance, ReportsABadWidthInTheErrorBoxAndDrawsNothing) {
     display_.Key(QStringLiteral("Return"));
     ASSERT_TRUE(display_.WaitUntilGone(kErrorBoxTitle)) << "Enter did not close the error box";
     const QImage after = Shot();
-    const QRect picture = window_->OnScreen(FigurasWindow::kPicture);
+    const QRect picture = window_->OnScreen(FigurasWindow::Places().Imagem);
     EXPECT_EQ(after.copy(picture), before.copy(picture)) << "something was drawn";
 
     // The program goes on: the corrected width draws.
     ASSERT_TRUE(window_->Running());
     window_->Fill(Box::Largura, QStringLiteral("30"));
-    window_->Press(FigurasWindow::kDesenhar);
+    window_->Press(FigurasWindow::Places().btDesenhar);
     EXPECT_TRUE(
         WaitForPicture(ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack)));
 }

@@ -1,5 +1,7 @@
 #include "tests/acceptance/FigurasWindow.h"
 
+#include "ui/PrincipalLayout.h"
+
 #include <QImage>
 
 #include <array>
@@ -10,19 +12,13 @@ namespace {
 const QString kTitle = QStringLiteral("Form1");
 const QString kColorDialogTitle = QStringLiteral("Color");
 
-// The radio group shows its caption on top and spreads the items evenly over
-// the rest; the click goes to the item's round button near the left edge.
-constexpr int kGroupCaptionHeight = 16;
-constexpr int kItemButtonX = 14;
+// The click goes to an item's round button, at its left end.
+constexpr int kItemButtonX = 7;
 
-// The boxes in the entry panel, one below the other.
-constexpr QPoint kInPanel = FigurasWindow::kEntryPanel.topLeft();
-constexpr std::array<QRect, 4> kBoxes = {
-    QRect{kInPanel + QPoint{78, 13}, QSize{98, 21}},  // edTopo
-    QRect{kInPanel + QPoint{78, 43}, QSize{98, 21}},  // edEsquerda
-    QRect{kInPanel + QPoint{78, 73}, QSize{98, 21}},  // edLargura
-    QRect{kInPanel + QPoint{78, 103}, QSize{98, 21}}, // edAltura
-};
+// The boxes in the order of Box.
+constexpr std::array<QRect LayoutPlaces::*, 4> kBoxes = {
+    &LayoutPlaces::edTopo, &LayoutPlaces::edEsquerda, &LayoutPlaces::edLargura,
+    &LayoutPlaces::edAltura};
 
 TColor FromScreen(QRgb pixel) {
     return RGB(static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
@@ -30,6 +26,11 @@ TColor FromScreen(QRgb pixel) {
 }
 
 } // namespace
+
+const LayoutPlaces& FigurasWindow::Places() {
+    static const LayoutPlaces places = ReadLayoutPlaces(kPrincipalLayout, "Principal.layout");
+    return places;
+}
 
 FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnvironment& environment,
                              const QStringList& arguments)
@@ -70,15 +71,16 @@ QRect FigurasWindow::Geometry() const {
 }
 
 void FigurasWindow::Choose(Kind kind) const {
-    const int row = static_cast<int>(kind);
-    const int itemsHeight = kRadioGroup.height() - kGroupCaptionHeight;
-    const int y = kRadioGroup.top() + kGroupCaptionHeight +
-                  itemsHeight * (2 * row + 1) / (2 * TiposFiguras::kQuantos);
-    display_.Click(OnScreen({kRadioGroup.left() + kItemButtonX, y}));
+    display_.Click(OnScreen(ItemButton(kind)));
+}
+
+QPoint FigurasWindow::ItemButton(Kind kind) {
+    const QRect item = Places().items[static_cast<std::size_t>(kind)];
+    return {item.left() + kItemButtonX, item.center().y()};
 }
 
 QRect FigurasWindow::BoxRect(Box box) {
-    return kBoxes[static_cast<std::size_t>(box)];
+    return Places().*kBoxes[static_cast<std::size_t>(box)];
 }
 
 void FigurasWindow::Fill(Box box, const QString& text) const {
@@ -97,11 +99,11 @@ void FigurasWindow::Draw(const QString& topo, const QString& esquerda, const QSt
     Fill(Box::Esquerda, esquerda);
     Fill(Box::Largura, largura);
     Fill(Box::Altura, altura);
-    Press(kDesenhar);
+    Press(Places().btDesenhar);
 }
 
 QString FigurasWindow::ChooseColour(QRgb colour) const {
-    Press(kColorir);
+    Press(Places().btColorir);
     const unsigned long dialog = display_.WaitForWindow(kColorDialogTitle);
     if (dialog == 0) {
         return QStringLiteral("no colour dialog showed");

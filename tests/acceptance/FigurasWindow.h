@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Bitmap.h"
+#include "tests/acceptance/LayoutPlaces.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "ui/TiposFiguras.h"
 
@@ -13,19 +14,11 @@
 #include <memory>
 
 // The built program running on a virtual display, and where a user finds its
-// controls: places within the window's client area, as the stored layout puts
-// them at 96 pixels per inch.
+// controls: where the program's own stored layout puts them.
 class FigurasWindow {
 public:
-    static constexpr QPoint kDesignedPlace{194, 117};
-    static constexpr QSize kOuterSize{555, 371};
-
-    static constexpr QRect kRadioGroup{26, 20, 167, 135};
-    static constexpr QRect kEntryPanel{218, 28, 215, 135};
-    static constexpr QRect kPicturePanel{216, 176, 217, 153};
-    static constexpr QRect kPicture{217, 177, 215, 151};
-    static constexpr QRect kColorir{448, 96, 75, 25};
-    static constexpr QRect kDesenhar{448, 128, 75, 25};
+    // Read from the layout built into the program the first time they are asked for.
+    static const LayoutPlaces& Places();
 
     using Kind = TiposFiguras::Tipo;
     enum class Box { Topo, Esquerda, Largura, Altura };
@@ -66,11 +59,13 @@ public:
     QPoint OnScreen(QPoint inClient) const { return origin_ + inClient; }
     QRect OnScreen(const QRect& inClient) const { return inClient.translated(origin_); }
     static QRect BoxRect(Box box);
+    // Where a click chooses that kind: the item's round button.
+    static QPoint ItemButton(Kind kind);
 
     // The picture area of a screenshot, as a bitmap to compare with the expected one;
     // by default where the layout puts it.
     std::unique_ptr<TBitmap> Picture(const QImage& screenshot,
-                                     const QRect& inClient = kPicture) const;
+                                     const QRect& inClient = Places().Imagem) const;
 
     // Closes the window as the user does; false when the program did not end.
     bool Close();

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Destruction{"WithTheColourDialogOpen",
                                 [](const VirtualDisplay& display, const FigurasWindow& window) {
                                     window.Choose(Kind::Retangulo);
-                                    window.Press(FigurasWindow::kColorir);
+                                    window.Press(FigurasWindow::Places().btColorir);
                                     ASSERT_NE(display.WaitForWindow(kColorDialogTitle), 0u);
                                 }}),
     CaseName());
@@ -205,7 +205,7 @@ TEST(OutsideDestruction, OfTheColourDialogCountsAsCancelled) {
     FigurasWindow window(display);
     ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
     window.Choose(Kind::Retangulo);
-    window.Press(FigurasWindow::kColorir);
+    window.Press(FigurasWindow::Places().btColorir);
     const unsigned long dialog = display.WaitForWindow(kColorDialogTitle);
     ASSERT_NE(dialog, 0u);
 
@@ -214,7 +214,7 @@ TEST(OutsideDestruction, OfTheColourDialogCountsAsCancelled) {
     ASSERT_TRUE(display.WaitUntilGone(kColorDialogTitle));
     // Elsewhere on the button: a synchronous move to where the pointer is
     // already waits for a motion that never comes.
-    display.Click(window.OnScreen(FigurasWindow::kColorir.center() + QPoint(10, 0)));
+    display.Click(window.OnScreen(FigurasWindow::Places().btColorir.center() + QPoint(10, 0)));
     EXPECT_NE(display.WaitForWindow(kColorDialogTitle), 0u);
     EXPECT_TRUE(window.Running());
 }

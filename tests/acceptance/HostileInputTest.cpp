@@ -60,7 +60,7 @@ protected:
     }
 
     testing::AssertionResult ErrorBoxShows(const QString& shown) {
-        window_->Press(FigurasWindow::kDesenhar);
+        window_->Press(FigurasWindow::Places().btDesenhar);
         const unsigned long box = display_.WaitForWindow(kErrorBoxTitle);
         if (box == 0) {
             return testing::AssertionFailure() << "no error box";
@@ -81,7 +81,7 @@ protected:
     }
 
     testing::AssertionResult Draws(const ExpectedPicture& expected) {
-        window_->Press(FigurasWindow::kDesenhar);
+        window_->Press(FigurasWindow::Places().btDesenhar);
         return WaitForScreen(display_, [&](const QImage& shot) {
             return Matches(*window_->Picture(shot), expected);
         });

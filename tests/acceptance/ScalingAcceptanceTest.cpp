@@ -38,9 +38,11 @@ public:
         return {left, top, Edge(designed.left() + designed.width()) - left,
                 Edge(designed.top() + designed.height()) - top};
     }
-    // A control inside a panel, both as the layout places them.
+    QPoint Of(QPoint designed) const { return {Edge(designed.x()), Edge(designed.y())}; }
+    // A control inside a panel, both as the layout places them within the
+    // window: the control's edges grow from the panel's.
     QRect Of(const QRect& panel, const QRect& designed) const {
-        return Of(designed).translated(Of(panel).topLeft());
+        return Of(designed.translated(-panel.topLeft())).translated(Of(panel).topLeft());
     }
 
 private:
@@ -102,17 +104,14 @@ protected:
 };
 
 TEST_F(ScaledDisplay, ShowsEverythingWholeAndDrawsInRealPixels) {
+    const LayoutPlaces& places = FigurasWindow::Places();
     // No window manager, so no frame: the window is its client area.
-    EXPECT_EQ(window_->Geometry().size(), QSize(scale_.Edge(FigurasWindow::kOuterSize.width()),
-                                                scale_.Edge(FigurasWindow::kOuterSize.height())));
+    const QSize outer = places.Form1.size();
+    EXPECT_EQ(window_->Geometry().size(),
+              QSize(scale_.Edge(outer.width()), scale_.Edge(outer.height())));
 
-    // "Retângulo", the third of four items spread below the group's caption.
-    const QRect group = scale_.Of(FigurasWindow::kRadioGroup);
-    const int caption = scale_.Edge(16);
-    ClickAt({group.left() + scale_.Edge(14),
-             group.top() + caption + (group.height() - caption) * 5 / 8, 1, 1});
-    const QRect panel = FigurasWindow::kEntryPanel;
-    const QRect topo = scale_.Of(panel, {78, 13, 98, 21});
+    ClickAt({scale_.Of(FigurasWindow::ItemButton(FigurasWindow::Kind::Retangulo)), QSize{1, 1}});
+    const QRect topo = scale_.Of(places.pnFigura, places.edTopo);
     ASSERT_TRUE(WaitFor([&](const QImage& shot) {
         return shot.pixel(window_->OnScreen(topo.center())) != Face()
                    ? testing::AssertionSuccess()
@@ -137,12 +136,12 @@ TEST_F(ScaledDisplay, ShowsEverythingWholeAndDrawsInRealPixels) {
         QRect area;
         bool label;
     } captions[] = {
-        {"Topo:", scale_.Of(panel, {24, 16, 48, 13}), true},
-        {"Esquerda:", scale_.Of(panel, {24, 46, 48, 13}), true},
-        {"Largura:", scale_.Of(panel, {24, 76, 48, 13}), true},
-        {"Altura:", scale_.Of(panel, {24, 106, 48, 13}), true},
-        {"Colorir", scale_.Of(FigurasWindow::kColorir).adjusted(3, 3, -3, -3), false},
-        {"Desenhar", scale_.Of(FigurasWindow::kDesenhar).adjusted(3, 3, -3, -3), false},
+        {"Topo:", scale_.Of(places.pnFigura, places.lbTopo), true},
+        {"Esquerda:", scale_.Of(places.pnFigura, places.lbEsquerda), true},
+        {"Largura:", scale_.Of(places.pnFigura, places.lbLargura), true},
+        {"Altura:", scale_.Of(places.pnFigura, places.lbAltura), true},
+        {"Colorir", scale_.Of(places.btColorir).adjusted(3, 3, -3, -3), false},
+        {"Desenhar", scale_.Of(places.btDesenhar).adjusted(3, 3, -3, -3), false},
     };
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(10 * kDpi / 96);
@@ -158,16 +157,17 @@ TEST_F(ScaledDisplay, ShowsEverythingWholeAndDrawsInRealPixels) {
     }
 
     // The typical drawing, one pixel to a pixel.
-    const QRect boxes[] = {topo, scale_.Of(panel, {78, 43, 98, 21}),
-                           scale_.Of(panel, {78, 73, 98, 21}), scale_.Of(panel, {78, 103, 98, 21})};
+    const QRect boxes[] = {topo, scale_.Of(places.pnFigura, places.edEsquerda),
+                           scale_.Of(places.pnFigura, places.edLargura),
+                           scale_.Of(places.pnFigura, places.edAltura)};
     const char* texts[] = {"10", "20", "30", "40"};
     for (int i = 0; i < 4; ++i) {
         ClickAt(boxes[i]);
         display_.Key(QStringLiteral("ctrl+a"));
         display_.Type(QLatin1String(texts[i]));
     }
-    ClickAt(scale_.Of(FigurasWindow::kDesenhar));
-    const QRect picture = scale_.Of(FigurasWindow::kPicturePanel).adjusted(1, 1, -1, -1);
+    ClickAt(scale_.Of(places.btDesenhar));
+    const QRect picture = scale_.Of(places.pnImagem).adjusted(1, 1, -1, -1);
     const ExpectedPicture expected = ExpectedPicture(picture.width(), picture.height())
                                          .Rectangle(20, 10, 50, 50, clBlack, clBlack);
     EXPECT_TRUE(WaitFor(

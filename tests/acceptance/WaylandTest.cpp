@@ -281,8 +281,8 @@ protected:
 
 TEST_F(Wayland, DrawsReportsABadNumberAndClosesWithExitCodeZero) {
     // Weston chose the place; the size, title bar included, is the window's own.
-    EXPECT_EQ(frame_.width(), FigurasWindow::kOuterSize.width());
-    EXPECT_EQ(frame_.height(), FigurasWindow::kOuterSize.height());
+    EXPECT_EQ(frame_.width(), FigurasWindow::Places().Form1.width());
+    EXPECT_EQ(frame_.height(), FigurasWindow::Places().Form1.height());
 
     window_->Choose(Kind::Retangulo);
     const QPoint box = window_->OnScreen(FigurasWindow::BoxRect(Box::Topo).center());
@@ -295,13 +295,13 @@ TEST_F(Wayland, DrawsReportsABadNumberAndClosesWithExitCodeZero) {
           std::pair{Box::Altura, "40"}}) {
         window_->Fill(where, QString::fromLatin1(text));
     }
-    window_->Press(FigurasWindow::kDesenhar);
+    window_->Press(FigurasWindow::Places().btDesenhar);
     const ExpectedPicture drawn =
         ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack);
     ASSERT_TRUE(WaitForPicture(drawn));
 
     window_->Fill(Box::Topo, QStringLiteral("abc"));
-    window_->Press(FigurasWindow::kDesenhar);
+    window_->Press(FigurasWindow::Places().btDesenhar);
     const QImage message = ExpectedErrorBox(QStringLiteral("'abc' is not a valid integer value."));
     ASSERT_TRUE(WaitUntil([&](const QImage& shot) { return Find(shot, message).has_value(); }))
         << "no error box with the message showed";

@@ -5,20 +5,13 @@
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/acceptance/WindowShowed.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-
-// Found by GoogleTest in the namespace of Qt's types, the global one.
-void PrintTo(const QSize& s, std::ostream* os) {
-    *os << s.width() << " x " << s.height();
-}
-void PrintTo(const QRect& r, std::ostream* os) {
-    *os << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height();
-}
 
 namespace {
 
@@ -56,7 +49,7 @@ protected:
         return WaitForOuter(window, [&wanted](const QRect& outer) { return outer == wanted; });
     }
 
-    static QRect Designed() { return {FigurasWindow::kDesignedPlace, FigurasWindow::kOuterSize}; }
+    static QRect Designed() { return FigurasWindow::Places().Form1; }
 
     // The program has handled all that came before: a choice of figure kind
     // made after it shows its entry panel.
@@ -87,7 +80,7 @@ TEST_P(Framing, TheWindowHasItsDesignedPlaceAndOuterSizeFrameIncluded) {
 
 TEST_P(Framing, TheColourDialogsFrameIsCentredWithAThirdOfTheFreeHeightAbove) {
     ASSERT_TRUE(ChooseRectangle()) << "the entry panel did not show";
-    window_->Press(FigurasWindow::kColorir);
+    window_->Press(FigurasWindow::Places().btColorir);
     const unsigned long dialog = display_.WaitForWindow(QStringLiteral("Color"));
     ASSERT_NE(dialog, 0u) << "no colour dialog";
 
