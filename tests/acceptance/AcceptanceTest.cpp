@@ -5,10 +5,10 @@
 #include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/ScreenPixels.h"
 #include "tests/acceptance/ScreenVerdict.h"
 #include "tests/acceptance/VirtualDisplay.h"
-#include "tests/acceptance/WindowShowed.h"
 #include "tests/support/ExpectedPicture.h"
 
 #include <QDeadlineTimer>
@@ -38,14 +38,8 @@ int Count(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>
     return count;
 }
 
-class Acceptance : public testing::Test {
+class Acceptance : public ProgramOnDisplay {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
-        window_ = std::make_unique<FigurasWindow>(display_);
-        ASSERT_TRUE(WindowShowed(*window_, display_));
-    }
-
     void TearDown() override { KeepScreenshotOfFailedTest(last_); }
 
     QImage Shot() {
@@ -79,8 +73,6 @@ protected:
         })) << "the entry panel did not show";
     }
 
-    VirtualDisplay display_;
-    std::unique_ptr<FigurasWindow> window_;
     QImage last_;
 };
 

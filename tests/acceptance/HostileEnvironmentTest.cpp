@@ -3,6 +3,7 @@
 
 #include "support/CaseName.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/VirtualDisplay.h"
 
 #include <QDir>
@@ -171,19 +172,16 @@ struct Destruction {
     friend void PrintTo(const Destruction& d, std::ostream* os) { *os << d.what; }
 };
 
-class OutsideDestruction : public testing::TestWithParam<Destruction> {};
+class OutsideDestruction : public ProgramOnDisplay,
+                           public testing::WithParamInterface<Destruction> {};
 
 TEST_P(OutsideDestruction, EndsTheProgramWithExitCode0) {
-    VirtualDisplay display;
-    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
-    FigurasWindow window(display);
-    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
-    GetParam().before(display, window);
+    GetParam().before(display_, *window_);
 
-    ASSERT_TRUE(display.Run(QStringLiteral("xdotool"),
-                            {QStringLiteral("windowclose"), QString::number(window.Id())}));
-    EXPECT_TRUE(window.WaitUntilEnded()) << window.Errors().toStdString();
-    EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
+    ASSERT_TRUE(display_.Run(QStringLiteral("xdotool"),
+                             {QStringLiteral("windowclose"), QString::number(window_->Id())}));
+    EXPECT_TRUE(window_->WaitUntilEnded()) << window_->Errors().toStdString();
+    EXPECT_EQ(window_->Ending().toStdString(), "exit code 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,38 +197,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A dialog destroyed by another client can never be answered: it counts as
 // cancelled, and the window takes commands again.
-TEST(OutsideDestruction, OfTheColourDialogCountsAsCancelled) {
-    VirtualDisplay display;
-    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
-    FigurasWindow window(display);
-    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
-    window.Choose(Kind::Retangulo);
-    window.Press(FigurasWindow::Places().btColorir);
-    const unsigned long dialog = display.WaitForWindow(kColorDialogTitle);
+TEST_F(OutsideDestruction, OfTheColourDialogCountsAsCancelled) {
+    window_->Choose(Kind::Retangulo);
+    window_->Press(FigurasWindow::Places().btColorir);
+    const unsigned long dialog = display_.WaitForWindow(kColorDialogTitle);
     ASSERT_NE(dialog, 0u);
 
-    ASSERT_TRUE(display.Run(QStringLiteral("xdotool"),
-                            {QStringLiteral("windowclose"), QString::number(dialog)}));
-    ASSERT_TRUE(display.WaitUntilGone(kColorDialogTitle));
+    ASSERT_TRUE(display_.Run(QStringLiteral("xdotool"),
+                             {QStringLiteral("windowclose"), QString::number(dialog)}));
+    ASSERT_TRUE(display_.WaitUntilGone(kColorDialogTitle));
     // Elsewhere on the button: a synchronous move to where the pointer is
     // already waits for a motion that never comes.
-    display.Click(window.OnScreen(FigurasWindow::Places().btColorir.center() + QPoint(10, 0)));
-    EXPECT_NE(display.WaitForWindow(kColorDialogTitle), 0u);
-    EXPECT_TRUE(window.Running());
+    display_.Click(window_->OnScreen(FigurasWindow::Places().btColorir.center() + QPoint(10, 0)));
+    EXPECT_NE(display_.WaitForWindow(kColorDialogTitle), 0u);
+    EXPECT_TRUE(window_->Running());
 }
 
 // The toolkit ends the program when the X server goes away; in the sanitizer
 // build nothing may be reported on the way out.
-TEST(ServerDeath, EndsTheProgramWithExitCode1AndNoSanitizerReport) {
-    VirtualDisplay display;
-    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
-    FigurasWindow window(display);
-    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
+class ServerDeath : public ProgramOnDisplay {};
 
-    display.EndServer();
-    ASSERT_TRUE(window.WaitUntilEnded());
-    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
-    const QString errors = window.Errors();
+TEST_F(ServerDeath, EndsTheProgramWithExitCode1AndNoSanitizerReport) {
+    display_.EndServer();
+    ASSERT_TRUE(window_->WaitUntilEnded());
+    EXPECT_EQ(window_->Ending().toStdString(), "exit code 1");
+    const QString errors = window_->Errors();
     EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer"))) << errors.toStdString();
     EXPECT_FALSE(errors.contains(QStringLiteral("runtime error"))) << errors.toStdString();
 }

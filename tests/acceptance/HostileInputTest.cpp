@@ -6,9 +6,9 @@
 #include "platform/rtl/Format.h"
 #include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/ScreenVerdict.h"
 #include "tests/acceptance/VirtualDisplay.h"
-#include "tests/acceptance/WindowShowed.h"
 #include "tests/support/ExpectedPicture.h"
 
 #include <QImage>
@@ -33,12 +33,10 @@ QString ShownFor(const std::string& typed) {
     }
 }
 
-class HostileInput : public testing::Test {
+class HostileInput : public ProgramOnDisplay {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
-        window_ = std::make_unique<FigurasWindow>(display_);
-        ASSERT_TRUE(WindowShowed(*window_, display_));
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
         window_->Choose(Kind::Retangulo);
         // The width is left to each test: a paste goes to a box other than
         // the one clicked last, for xdotool's synchronous move to the very
@@ -87,8 +85,6 @@ protected:
         });
     }
 
-    VirtualDisplay display_;
-    std::unique_ptr<FigurasWindow> window_;
     std::unique_ptr<QProcess> clipboard_;
 };
 

@@ -4,10 +4,10 @@
 
 #include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/ScreenPixels.h"
 #include "tests/acceptance/ScreenVerdict.h"
 #include "tests/acceptance/VirtualDisplay.h"
-#include "tests/acceptance/WindowShowed.h"
 #include "tests/support/ExpectedPicture.h"
 
 #include <QFont>
@@ -75,13 +75,9 @@ std::pair<int, int> InkColumns(const QImage& shot, const QRect& area) {
     return {first, last};
 }
 
-class ScaledDisplay : public testing::Test {
+class ScaledDisplay : public ProgramOnDisplay {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
-        window_ = std::make_unique<FigurasWindow>(display_);
-        ASSERT_TRUE(WindowShowed(*window_, display_));
-    }
+    ScaledDisplay() : ProgramOnDisplay(VirtualDisplay::Setup{kDpi}) {}
 
     void TearDown() override { KeepScreenshotOfFailedTest(last_); }
 
@@ -97,8 +93,6 @@ protected:
         display_.Click(window_->OnScreen(inClient.center()));
     }
 
-    VirtualDisplay display_{VirtualDisplay::Setup{kDpi}};
-    std::unique_ptr<FigurasWindow> window_;
     QImage last_;
     const Scale scale_;
 };

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kPatienceMs = 20000;
+// As patient as the driver: a loaded machine is slow, not broken.
+constexpr int kPatienceMs = VirtualDisplay::kPatienceMs;
 
 // The buses start helpers of their own (the accessibility bus, its
 // registry), so each bus leads a process group that ends as a whole.
@@ -109,15 +110,17 @@ bool ScreenReader::StartBuses() {
                                   QStringLiteral("/org/freedesktop/DBus"),
                                   QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
                                   QStringLiteral("string:org.a11y.Bus")};
-    const QDeadlineTimer launched(kPatienceMs);
-    do {
+    bool named = false;
+    VirtualDisplay::WaitUntil([&] {
         QProcess ask;
         ask.setProcessEnvironment(Environment());
         ask.start(QStringLiteral("dbus-send"), hasOwner);
-        if (ask.waitForFinished(kPatienceMs) && ask.readAllStandardOutput().contains("true")) {
-            return true;
-        }
-    } while (!launched.hasExpired() && accessibilityBus_.state() == QProcess::Running);
+        named = ask.waitForFinished(kPatienceMs) && ask.readAllStandardOutput().contains("true");
+        return named || accessibilityBus_.state() != QProcess::Running;
+    });
+    if (named) {
+        return true;
+    }
     error_ = QStringLiteral("the accessibility bus did not come up: ") +
              QString::fromLocal8Bit(accessibilityBus_.readAllStandardError());
     return false;
@@ -160,14 +163,11 @@ ScreenReader::Tree ScreenReader::Read(qint64 pid) const {
 
 ScreenReader::Tree ScreenReader::WaitFor(qint64 pid,
                                          const std::function<bool(const Tree&)>& wanted) const {
-    const QDeadlineTimer deadline(kPatienceMs);
     Tree tree;
-    do {
+    VirtualDisplay::WaitUntil([&] {
         tree = Read(pid);
-        if (!tree.empty() && wanted(tree)) {
-            break;
-        }
-    } while (!deadline.hasExpired());
+        return !tree.empty() && wanted(tree);
+    });
     return tree;
 }
 

@@ -4,8 +4,8 @@
 
 #include "tests/acceptance/ScreenReader.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/VirtualDisplay.h"
-#include "tests/acceptance/WindowShowed.h"
 
 #include <QRegularExpression>
 
@@ -41,13 +41,11 @@ struct Heard {
     bool showing;
 };
 
-class ScreenReaderSees : public testing::Test {
+class ScreenReaderSees : public ProgramOnDisplay {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
         ASSERT_TRUE(reader_.Ready()) << reader_.Error().toStdString();
-        window_ = std::make_unique<FigurasWindow>(display_, reader_.Environment());
-        ASSERT_TRUE(WindowShowed(*window_, display_));
+        StartProgram(reader_.Environment());
     }
 
     void TearDown() override {
@@ -99,9 +97,7 @@ protected:
         return picture != nullptr ? picture->description : QStringLiteral("(no picture)");
     }
 
-    VirtualDisplay display_;
     ScreenReader reader_{display_};
-    std::unique_ptr<FigurasWindow> window_;
 };
 
 TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) {

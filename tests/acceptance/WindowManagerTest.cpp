@@ -3,8 +3,8 @@
 // that the user's own sizes stay.
 
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/VirtualDisplay.h"
-#include "tests/acceptance/WindowShowed.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QImage>
@@ -23,16 +23,10 @@ struct Desktop {
     friend void PrintTo(const Desktop& d, std::ostream* os) { *os << d.what; }
 };
 
-class OnADesktop : public testing::Test {
+class OnADesktop : public ProgramOnDisplay {
 protected:
     explicit OnADesktop(bool windowManager)
-        : display_(VirtualDisplay::Setup{.windowManager = windowManager}) {}
-
-    void SetUp() override {
-        ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
-        window_ = std::make_unique<FigurasWindow>(display_);
-        ASSERT_TRUE(WindowShowed(*window_, display_));
-    }
+        : ProgramOnDisplay(VirtualDisplay::Setup{.windowManager = windowManager}) {}
 
     // The window with its frame as last seen, once it is as wanted or
     // patience runs out.
@@ -63,9 +57,6 @@ protected:
             return !shot.isNull() && shot.pixel(box) != shot.pixel(face);
         });
     }
-
-    VirtualDisplay display_;
-    std::unique_ptr<FigurasWindow> window_;
 };
 
 class Framing : public OnADesktop, public testing::WithParamInterface<Desktop> {

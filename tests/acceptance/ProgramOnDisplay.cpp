@@ -1,7 +1,6 @@
-#include "tests/acceptance/WindowShowed.h"
+#include "tests/acceptance/ProgramOnDisplay.h"
 
-#include "tests/acceptance/FigurasWindow.h"
-#include "tests/acceptance/VirtualDisplay.h"
+namespace {
 
 testing::AssertionResult WindowShowed(const FigurasWindow& window, VirtualDisplay& display) {
     if (window.Id() != 0) {
@@ -12,4 +11,13 @@ testing::AssertionResult WindowShowed(const FigurasWindow& window, VirtualDispla
            << " and wrote:\n"
            << window.Errors().toStdString() << "The X server on " << display.Name().toStdString()
            << " is " << display.ServerState().toStdString();
+}
+
+} // namespace
+
+void ProgramOnDisplay::StartProgram(const QProcessEnvironment& environment,
+                                    const QStringList& arguments) {
+    ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
+    window_ = std::make_unique<FigurasWindow>(display_, environment, arguments);
+    ASSERT_TRUE(WindowShowed(*window_, display_));
 }
