@@ -10,7 +10,8 @@
 namespace {
 
 // What the style keeps around a group's items in the window's font at 96
-// pixels per inch: the frame, and the caption's line on top.
+// pixels per inch: the frame, and the caption's line on top. The offscreen
+// test of these places holds it to the real window's.
 constexpr QMargins kGroupFrame{3, 17, 3, 3};
 
 // X keeps a window's coordinates in 16 bits: a place beyond them is on no
