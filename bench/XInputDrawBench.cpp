@@ -2,7 +2,9 @@
 // X input: the built program on an Xvfb of its own, "Retângulo" chosen and the
 // four boxes filled, then button presses and releases through the XTEST
 // extension, each batch handled by the program before the next is sent.
-// Prints "xrss CLICKS KIB" a line, then the growth after warm-up.
+// Prints "xrss CLICKS KIB idle KIB" a line: once the clicks so far are
+// handled, and once the program has stayed idle for a while; then the peak
+// and the growth after warm-up.
 //
 //   x_draw_bench [CLICKS [BATCH]]
 
@@ -10,19 +12,26 @@
 #include "tests/acceptance/VirtualDisplay.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
-#include <algorithm>
+#include <poll.h>
+#include <sys/socket.h>
+#include <time.h>
+
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -31,27 +40,66 @@ namespace {
     std::exit(1);
 }
 
-// VmRSS of the process, in KiB.
-long ResidentKib(qint64 pid) {
+// A field of the process's status, in KiB: "VmRSS", "VmHWM".
+long StatusKib(qint64 pid, const char* field) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) {
         Fail(QStringLiteral("the program is gone"));
     }
+    const QByteArray prefix = QByteArray(field) + ':';
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').front().toLong();
+        if (line.startsWith(prefix)) {
+            return line.mid(prefix.size()).trimmed().split(' ').front().toLong();
         }
     }
-    Fail(QStringLiteral("no VmRSS"));
+    Fail(QStringLiteral("no ") + QLatin1String(field));
 }
 
-// The time the program's main thread has run, in nanoseconds.
+// The time all the threads of a process have run, in nanoseconds, up to now:
+// the scheduler's own counts lag behind a thread that runs on.
 long long CpuNs(qint64 pid) {
-    QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(pid));
-    if (!schedstat.open(QIODevice::ReadOnly)) {
-        Fail(QStringLiteral("the program is gone"));
+    clockid_t clock{};
+    timespec time{};
+    if (clock_getcpuclockid(static_cast<pid_t>(pid), &clock) != 0 ||
+        clock_gettime(clock, &time) != 0) {
+        Fail(QStringLiteral("process %1 is gone").arg(pid));
     }
-    return schedstat.readAll().split(' ').front().toLongLong();
+    return time.tv_sec * 1'000'000'000LL + time.tv_nsec;
+}
+
+// Whether a thread of the process runs or is ready to run.
+bool Runnable(qint64 pid) {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/stat")));
+        if (stat.open(QIODevice::ReadOnly)) {
+            // The state follows the name, which is in parentheses and may hold any.
+            const QByteArray line = stat.readAll();
+            if (line.mid(line.lastIndexOf(')') + 2, 1) == "R") {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Once the program is idle, its resident memory, in KiB, after it has stayed
+// put for two seconds: what the program keeps between bursts of input.
+long IdleKib(qint64 pid) {
+    using namespace std::chrono_literals;
+    long kib = StatusKib(pid, "VmRSS");
+    auto since = std::chrono::steady_clock::now();
+    const auto giveUp = since + 20s;
+    while (std::chrono::steady_clock::now() - since < 2s &&
+           std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(50ms);
+        const long now = StatusKib(pid, "VmRSS");
+        if (now != kib) {
+            kib = now;
+            since = std::chrono::steady_clock::now();
+        }
+    }
+    return kib;
 }
 
 // A connection of our own to the display, which plays the mouse through XTEST.
@@ -67,6 +115,19 @@ public:
             Fail(QStringLiteral("the X server has no XTEST"));
         }
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        // The toolkit sends its answers to pings to whoever hears the root
+        // window's structure.
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
+        protocols_ = Atom("WM_PROTOCOLS");
+        ping_ = Atom("_NET_WM_PING");
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (getsockopt(xcb_get_file_descriptor(connection_), SOL_SOCKET, SO_PEERCRED, &peer,
+                       &size) != 0) {
+            Fail(QStringLiteral("the X server's process is unknown"));
+        }
+        server_ = peer.pid;
     }
     ~FakeMouse() { xcb_disconnect(connection_); }
     FakeMouse(const FakeMouse&) = delete;
@@ -84,28 +145,84 @@ public:
                             0);
     }
 
-    // Returns once the server has passed all input so far on and the
-    // program's main thread has stopped running for a while: it has handled
-    // the input and painted.
-    void WaitForProgram(qint64 pid) {
-        std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr),
-            &std::free);
-        if (!reply) {
-            Fail(QStringLiteral("the X connection broke"));
-        }
-        long long before = CpuNs(pid);
+    // Returns once the program has handled all input sent so far and painted.
+    // The answer to a ping says the program has read what came before it,
+    // not that it has handled it: the toolkit answers as it reads, and
+    // queues the input for later. From then on the program runs, or is
+    // ready to, or waits for the X server, which then runs or is ready to; so
+    // two milliseconds in a row in which neither of them did mean it is done.
+    void WaitForProgram(const FigurasWindow& window) {
+        Ping(window);
+        const qint64 pid = window.ProcessId();
+        long long before = -1;
         for (int still = 0; still < 2;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const long long now = CpuNs(pid);
-            still = now == before ? still + 1 : 0;
+            const long long now = CpuNs(pid) + CpuNs(server_);
+            const bool ready = Runnable(pid) || Runnable(server_);
+            still = now == before && !ready ? still + 1 : 0;
             before = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
 private:
+    xcb_atom_t Atom(const char* name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection_,
+                                  xcb_intern_atom(connection_, 0,
+                                                  static_cast<std::uint16_t>(std::strlen(name)),
+                                                  name),
+                                  nullptr),
+            &std::free);
+        if (!reply) {
+            Fail(QStringLiteral("the X connection broke"));
+        }
+        return reply->atom;
+    }
+
+    void Ping(const FigurasWindow& window) {
+        const auto target = static_cast<xcb_window_t>(window.Id());
+        xcb_client_message_event_t ping{};
+        ping.response_type = XCB_CLIENT_MESSAGE;
+        ping.format = 32;
+        ping.window = target;
+        ping.type = protocols_;
+        ping.data.data32[0] = ping_;
+        ping.data.data32[1] = ++pings_;
+        ping.data.data32[2] = target;
+        xcb_send_event(connection_, 0, target, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&ping));
+        xcb_flush(connection_);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd connection{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            poll(&connection, 1, 1'000);
+            while (std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{
+                xcb_poll_for_event(connection_), &std::free}) {
+                if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
+                    continue;
+                }
+                const auto* pong = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+                if (pong->type == protocols_ && pong->data.data32[0] == ping_ &&
+                    pong->data.data32[1] == pings_) {
+                    return;
+                }
+            }
+            if (xcb_connection_has_error(connection_) != 0) {
+                Fail(QStringLiteral("the X connection broke"));
+            }
+            if (!window.Running()) {
+                Fail(QStringLiteral("the program ended: ") + window.Ending());
+            }
+        }
+        Fail(QStringLiteral("the program answered no ping in ten minutes"));
+    }
+
     xcb_connection_t* connection_;
     xcb_window_t root_ = XCB_NONE;
+    xcb_atom_t protocols_ = XCB_NONE;
+    xcb_atom_t ping_ = XCB_NONE;
+    std::uint32_t pings_ = 0;
+    qint64 server_ = 0;
 };
 
 } // namespace
@@ -137,38 +254,50 @@ int main(int argc, char** argv) {
     FakeMouse mouse(display.Name());
     const qint64 pid = window.ProcessId();
     mouse.MoveTo(window.OnScreen(FigurasWindow::Places().btDesenhar.center()));
-    mouse.WaitForProgram(pid);
+    mouse.WaitForProgram(window);
     // The middle of the rectangle the boxes describe: black once it is drawn.
     const QPoint inside =
         window.OnScreen(FigurasWindow::Places().Imagem.topLeft() + QPoint{20 + 15, 10 + 20});
     if (qGray(display.Screenshot().pixel(inside)) < 128) {
         Fail(QStringLiteral("the picture is not empty before the clicks"));
     }
-    std::printf("xrss 0 %ld\n", ResidentKib(pid));
+    std::printf("xrss 0 %ld idle %ld\n", StatusKib(pid, "VmRSS"), IdleKib(pid));
     std::fflush(stdout);
 
+    // Warm-up is the first 10,000; after that every 20,000, a whole batch of
+    // the largest bench/run sends.
+    std::vector<int> checkpoints{1'000, 10'000};
+    for (int at = 20'000; at < clicks; at += 20'000) {
+        checkpoints.push_back(at);
+    }
+    checkpoints.push_back(clicks);
     long warm = 0;
     long last = 0;
     int sent = 0;
-    for (const int wanted : {1'000, 10'000, 50'000, clicks}) {
-        const int checkpoint = std::min(wanted, clicks);
+    for (const int checkpoint : checkpoints) {
+        if (checkpoint <= sent) {
+            continue;
+        }
         while (sent < checkpoint) {
             for (int i = 0; i < batch && sent < checkpoint; ++i, ++sent) {
                 mouse.Click();
             }
-            mouse.WaitForProgram(pid);
+            mouse.WaitForProgram(window);
         }
-        last = ResidentKib(pid);
-        if (checkpoint == 1'000) {
+        const long handled = StatusKib(pid, "VmRSS");
+        last = IdleKib(pid);
+        if (sent <= 10'000) {
             warm = last;
         }
-        std::printf("xrss %d %ld\n", checkpoint, last);
+        std::printf("xrss %d %ld idle %ld\n", sent, handled, last);
         std::fflush(stdout);
-        if (checkpoint >= clicks) {
-            break;
-        }
     }
-    std::printf("growth after warm-up %+.2f MiB (target 5 MiB)\n",
+    // Idle is idle: a program that keeps waking up is no better than one that keeps memory.
+    const long long cpuBefore = CpuNs(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const double idleCpuMs = static_cast<double>(CpuNs(pid) - cpuBefore) / 1e6;
+    std::printf("peak %ld KiB, %.1f ms CPU in 2 s idle\n", StatusKib(pid, "VmHWM"), idleCpuMs);
+    std::printf("growth when idle after warm-up %+.2f MiB (target 5 MiB)\n",
                 static_cast<double>(last - warm) / 1024.0);
     if (qGray(display.Screenshot().pixel(inside)) >= 128) {
         Fail(QStringLiteral("the clicks drew nothing"));
