@@ -3,11 +3,13 @@
 #include "platform/controls/Modal.h"
 #include "platform/controls/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
+#include "platform/forms/IdleTrim.h"
 #include "platform/forms/LayoutParser.h"
 #include "platform/forms/LayoutReader.h"
 #include "platform/forms/ToolkitStart.h"
 #include "platform/rtl/Exception.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -106,6 +108,7 @@ void TApplication::Run() {
     mainForm_->Show();
     // Destroyed by another client, the window is gone for good: end as if closed.
     const WindowDestroyWatch watch(*mainForm_->Widget(), [] { QCoreApplication::exit(0); });
+    const IdleTrim trim(*QAbstractEventDispatcher::instance());
     exitCode_ = QApplication::exec();
 }
 

@@ -1,0 +1,78 @@
+#include "platform/forms/IdleTrim.h"
+
+#include <QAbstractEventDispatcher>
+#include <QTimerEvent>
+
+#include <time.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <utility>
+
+namespace {
+
+std::chrono::nanoseconds ProcessCpu() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+void GiveBack() {
+#if defined(__GLIBC__)
+    // Every arena, the reader thread's too, and the free pages inside the
+    // heap, not only those at its end.
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
+IdleTrim::Step IdleTrim::Next(const TrimRule& rule, std::chrono::nanoseconds sinceTrim,
+                              std::chrono::nanoseconds inPeriod) {
+    if (sinceTrim < rule.worth) {
+        return Step::Sleep;
+    }
+    return inPeriod >= rule.busy ? Step::LookAgain : Step::Trim;
+}
+
+IdleTrim::IdleTrim(QAbstractEventDispatcher& loop, const TrimRule& rule)
+    : rule_(rule), trimmedAt_(ProcessCpu()) {
+    connect(&loop, &QAbstractEventDispatcher::aboutToBlock, this, &IdleTrim::AboutToBlock);
+}
+
+void IdleTrim::AboutToBlock() {
+    // The pass that ran the last look did no work of the program's: watching
+    // after it would keep an idle loop waking up for good.
+    if (std::exchange(lookedLast_, false) || timer_ != 0) {
+        return;
+    }
+    Watch();
+}
+
+void IdleTrim::Watch() {
+    watchedAt_ = ProcessCpu();
+    timer_ = startTimer(rule_.period, Qt::CoarseTimer);
+}
+
+void IdleTrim::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != timer_) {
+        QObject::timerEvent(event);
+        return;
+    }
+    killTimer(std::exchange(timer_, 0));
+    const std::chrono::nanoseconds now = ProcessCpu();
+    switch (Next(rule_, now - trimmedAt_, now - watchedAt_)) {
+    case Step::LookAgain:
+        Watch();
+        return;
+    case Step::Trim:
+        GiveBack();
+        trimmedAt_ = ProcessCpu();
+        break;
+    case Step::Sleep:
+        break;
+    }
+    lookedLast_ = true;
+}
