@@ -1,12 +1,13 @@
 // The program's resident memory over 100,000 "&Desenhar" clicks sent as real
 // X input: the built program on an Xvfb of its own, "Retângulo" chosen and the
 // four boxes filled, then button presses and releases through the XTEST
-// extension, each batch handled by the program before the next is sent.
+// extension (or, with "xdotool", each batch as one `xdotool click --repeat`),
+// each batch handled by the program before the next is sent.
 // Prints "xrss CLICKS KIB idle KIB" a line: once the clicks so far are
 // handled, and once the program has stayed idle for a while; then the peak
 // and the growth after warm-up.
 //
-//   x_draw_bench [CLICKS [BATCH]]
+//   x_draw_bench [CLICKS [BATCH [xdotool]]]
 
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
@@ -23,6 +24,7 @@
 #include <sys/socket.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -150,17 +152,17 @@ public:
     // not that it has handled it: the toolkit answers as it reads, and
     // queues the input for later. From then on the program runs, or is
     // ready to, or waits for the X server, which then runs or is ready to; so
-    // two milliseconds in a row in which neither of them did mean it is done.
+    // a millisecond in which neither of them did means it is done.
     void WaitForProgram(const FigurasWindow& window) {
         Ping(window);
         const qint64 pid = window.ProcessId();
-        long long before = -1;
+        const auto ran = [this, pid] { return CpuNs(pid) + CpuNs(server_); };
+        long long before = ran();
         for (int still = 0; still < 2;) {
-            const long long now = CpuNs(pid) + CpuNs(server_);
-            const bool ready = Runnable(pid) || Runnable(server_);
-            still = now == before && !ready ? still + 1 : 0;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            const long long now = ran();
+            still = now == before && !Runnable(pid) && !Runnable(server_) ? still + 1 : 0;
             before = now;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
@@ -233,8 +235,11 @@ int main(int argc, char** argv) {
     // Clicks sent before waiting for the program: with 1 each gets its own
     // paint, as when a user clicks; more are handled together and painted once.
     const int batch = argc > 2 ? std::atoi(argv[2]) : 1;
-    if (clicks < 1'000 || batch < 1) {
-        Fail(QStringLiteral("usage: x_draw_bench [CLICKS [BATCH]], at least 1000 clicks"));
+    // As a user's tool, or an attacker's, sends them: one client request a click.
+    const bool xdotool = argc > 3 && std::strcmp(argv[3], "xdotool") == 0;
+    if (clicks < 1'000 || batch < 1 || (argc > 3 && !xdotool)) {
+        Fail(
+            QStringLiteral("usage: x_draw_bench [CLICKS [BATCH [xdotool]]], at least 1000 clicks"));
     }
     const VirtualDisplay display;
     if (!display.Ready()) {
@@ -266,8 +271,8 @@ int main(int argc, char** argv) {
 
     // Warm-up is the first 10,000; after that every 20,000, a whole batch of
     // the largest bench/run sends.
-    std::vector<int> checkpoints{1'000, 10'000};
-    for (int at = 20'000; at < clicks; at += 20'000) {
+    std::vector<int> checkpoints{1'000};
+    for (int at = 10'000; at < clicks; at += at < 20'000 ? 10'000 : 20'000) {
         checkpoints.push_back(at);
     }
     checkpoints.push_back(clicks);
@@ -279,9 +284,20 @@ int main(int argc, char** argv) {
             continue;
         }
         while (sent < checkpoint) {
-            for (int i = 0; i < batch && sent < checkpoint; ++i, ++sent) {
-                mouse.Click();
+            const int now = std::min(batch, checkpoint - sent);
+            if (xdotool) {
+                if (!display.Run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("click"), QStringLiteral("--repeat"),
+                                  QString::number(now), QStringLiteral("--delay"),
+                                  QStringLiteral("0"), QStringLiteral("1")})) {
+                    Fail(QStringLiteral("xdotool failed"));
+                }
+            } else {
+                for (int i = 0; i < now; ++i) {
+                    mouse.Click();
+                }
             }
+            sent += now;
             mouse.WaitForProgram(window);
         }
         const long handled = StatusKib(pid, "VmRSS");
