@@ -11,6 +11,7 @@
 
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
+#include "tests/acceptance/XcbTools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,8 +122,11 @@ public:
         // window's structure.
         const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &mask);
-        protocols_ = Atom("WM_PROTOCOLS");
-        ping_ = Atom("_NET_WM_PING");
+        protocols_ = Atom(connection_, "WM_PROTOCOLS");
+        ping_ = Atom(connection_, "_NET_WM_PING");
+        if (protocols_ == XCB_ATOM_NONE || ping_ == XCB_ATOM_NONE) {
+            Fail(QStringLiteral("the X connection broke"));
+        }
         ucred peer{};
         socklen_t size = sizeof peer;
         if (getsockopt(xcb_get_file_descriptor(connection_), SOL_SOCKET, SO_PEERCRED, &peer,
@@ -167,30 +171,10 @@ public:
     }
 
 private:
-    xcb_atom_t Atom(const char* name) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection_,
-                                  xcb_intern_atom(connection_, 0,
-                                                  static_cast<std::uint16_t>(std::strlen(name)),
-                                                  name),
-                                  nullptr),
-            &std::free);
-        if (!reply) {
-            Fail(QStringLiteral("the X connection broke"));
-        }
-        return reply->atom;
-    }
-
     void Ping(const FigurasWindow& window) {
         const auto target = static_cast<xcb_window_t>(window.Id());
-        xcb_client_message_event_t ping{};
-        ping.response_type = XCB_CLIENT_MESSAGE;
-        ping.format = 32;
-        ping.window = target;
-        ping.type = protocols_;
-        ping.data.data32[0] = ping_;
-        ping.data.data32[1] = ++pings_;
-        ping.data.data32[2] = target;
+        const xcb_client_message_event_t ping =
+            ProtocolsMessage(target, protocols_, {ping_, ++pings_, target});
         xcb_send_event(connection_, 0, target, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&ping));
         xcb_flush(connection_);
@@ -198,8 +182,7 @@ private:
         while (std::chrono::steady_clock::now() < deadline) {
             pollfd connection{xcb_get_file_descriptor(connection_), POLLIN, 0};
             poll(&connection, 1, 1'000);
-            while (std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{
-                xcb_poll_for_event(connection_), &std::free}) {
+            while (const XcbOwned<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
                 if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
                     continue;
                 }

@@ -140,7 +140,9 @@ TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) 
     // Tab does not reach the group before a choice; its action does.
     ASSERT_NO_FATAL_FAILURE(ChooseRectangle());
     tree = WaitFor("text", "Altura:", [](const Node& box) { return box.Has("showing"); });
-    EXPECT_TRUE(Find(tree, "radio button", kRetangulo)->Has("checked"));
+    const Node* chosen = Find(tree, "radio button", kRetangulo);
+    ASSERT_NE(chosen, nullptr) << Listing(tree);
+    EXPECT_TRUE(chosen->Has("checked"));
 
     Draw("10", "20", "30", "40");
     const QString drawn = "1 rectangle drawn; the last one at left 20, top 10, width 30, "
@@ -208,7 +210,9 @@ TEST_F(ScreenReaderSees, TheColourDialogsPartsWithTheirValuesAndStates) {
                    [](const Node& swatch) { return swatch.Has("selected"); });
     EXPECT_EQ(selected(tree), QStringList{"Basic color 17"});
     EXPECT_NE(Find(tree, "image", "Hue 0, saturation 240"), nullptr);
-    EXPECT_EQ(Find(tree, "slider", "Luminance")->value, 120);
+    bar = Find(tree, "slider", "Luminance");
+    ASSERT_NE(bar, nullptr) << Listing(tree);
+    EXPECT_EQ(bar->value, 120);
 
     EXPECT_TRUE(reader_.SetValue(window_->ProcessId(), "slider", "Luminance", 60))
         << reader_.Error().toStdString();
@@ -217,7 +221,9 @@ TEST_F(ScreenReaderSees, TheColourDialogsPartsWithTheirValuesAndStates) {
     // The slider's own steps, as a screen reader offers them.
     Act("slider", "Luminance", "Increase");
     tree = WaitFor("slider", "Luminance", [](const Node& bar) { return bar.value == 61; });
-    EXPECT_EQ(Find(tree, "slider", "Luminance")->value, 61);
+    bar = Find(tree, "slider", "Luminance");
+    ASSERT_NE(bar, nullptr) << Listing(tree);
+    EXPECT_EQ(bar->value, 61);
 
     Act("push button", "OK", "Press");
     tree = WaitFor([](const Tree& t) { return Find(t, "dialog", "Color") == nullptr; });

@@ -1,5 +1,7 @@
 #include "tests/acceptance/VirtualDisplay.h"
 
+#include "tests/acceptance/XcbTools.h"
+
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QThread>
@@ -11,8 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -46,19 +46,6 @@ struct XcbDisconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
 using XcbConnection = std::unique_ptr<xcb_connection_t, XcbDisconnect>;
-
-template <typename Reply> struct XcbFree {
-    void operator()(Reply* reply) const { std::free(reply); }
-};
-template <typename Reply> using XcbReply = std::unique_ptr<Reply, XcbFree<Reply>>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 } // namespace
 
@@ -117,8 +104,7 @@ bool VirtualDisplay::SetResources(const QByteArray& resources) const {
     const xcb_void_cookie_t changed = xcb_change_property_checked(
         connection.get(), XCB_PROP_MODE_REPLACE, root, Atom(connection.get(), "RESOURCE_MANAGER"),
         XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(resources.size()), resources.constData());
-    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
-        xcb_request_check(connection.get(), changed), &std::free);
+    const XcbOwned<xcb_generic_error_t> error(xcb_request_check(connection.get(), changed));
     return error == nullptr;
 }
 
@@ -261,7 +247,7 @@ std::optional<std::vector<std::uint32_t>> VirtualDisplay::Cardinals(unsigned lon
     if (xcb_connection_has_error(connection.get()) != 0) {
         return std::nullopt;
     }
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbOwned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection.get(),
         xcb_get_property(connection.get(), 0, static_cast<xcb_window_t>(window),
                          Atom(connection.get(), property), XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
@@ -388,7 +374,7 @@ bool VirtualDisplay::Close(unsigned long window) const {
     const xcb_atom_t deleteWindow = Atom(connection.get(), "WM_DELETE_WINDOW");
 
     // A window manager asks only a window that says it understands the request.
-    const XcbReply<xcb_get_property_reply_t> offered(xcb_get_property_reply(
+    const XcbOwned<xcb_get_property_reply_t> offered(xcb_get_property_reply(
         connection.get(),
         xcb_get_property(connection.get(), 0, id, protocols, XCB_ATOM_ATOM, 0, 32), nullptr));
     if (!offered) {
@@ -400,19 +386,13 @@ bool VirtualDisplay::Close(unsigned long window) const {
         return false;
     }
 
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = protocols;
-    message.data.data32[0] = deleteWindow;
-    message.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_client_message_event_t message =
+        ProtocolsMessage(id, protocols, {deleteWindow, XCB_CURRENT_TIME, 0});
     // Checked: the round trip makes sure the server has taken the request
     // before the connection closes, which otherwise can drop it.
     const xcb_void_cookie_t sent = xcb_send_event_checked(
         connection.get(), 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
-        xcb_request_check(connection.get(), sent), &std::free);
+    const XcbOwned<xcb_generic_error_t> error(xcb_request_check(connection.get(), sent));
     return error == nullptr;
 }
 
@@ -438,8 +418,7 @@ bool VirtualDisplay::Maximize(unsigned long window) const {
         connection.get(), 0, xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root,
         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char*>(&message));
-    const std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
-        xcb_request_check(connection.get(), sent), &std::free);
+    const XcbOwned<xcb_generic_error_t> error(xcb_request_check(connection.get(), sent));
     return error == nullptr;
 }
 
