@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/FrameWatch.h"
+#include "platform/desktop/FrameWatch.h"
 #include "platform/dialogs/Hls.h"
 #include "platform/graphics/Color.h"
 

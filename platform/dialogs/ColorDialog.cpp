@@ -1,7 +1,7 @@
 #include "platform/dialogs/ColorDialog.h"
 
 #include "platform/controls/Control.h"
-#include "platform/controls/Modal.h"
+#include "platform/desktop/Modal.h"
 
 #include <QApplication>
 

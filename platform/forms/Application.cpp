@@ -1,12 +1,12 @@
 #include "platform/forms/Application.h"
 
-#include "platform/controls/Modal.h"
-#include "platform/controls/WindowDestroyWatch.h"
+#include "platform/desktop/IdleTrim.h"
+#include "platform/desktop/Modal.h"
+#include "platform/desktop/ToolkitStart.h"
+#include "platform/desktop/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
-#include "platform/forms/IdleTrim.h"
 #include "platform/forms/LayoutParser.h"
 #include "platform/forms/LayoutReader.h"
-#include "platform/forms/ToolkitStart.h"
 #include "platform/rtl/Exception.h"
 
 #include <QAbstractEventDispatcher>

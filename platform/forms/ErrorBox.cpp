@@ -1,7 +1,7 @@
 #include "platform/forms/ErrorBox.h"
 
 #include "platform/controls/Accessible.h"
-#include "platform/controls/Modal.h"
+#include "platform/desktop/Modal.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

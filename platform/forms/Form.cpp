@@ -1,8 +1,8 @@
 #include "platform/forms/Form.h"
 
 #include "platform/controls/Accessible.h"
-#include "platform/controls/FrameWatch.h"
-#include "platform/forms/StandInFont.h"
+#include "platform/desktop/FrameWatch.h"
+#include "platform/desktop/StandInFont.h"
 #include "platform/rtl/MulDiv.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/controls/WinControl.h"
-#include "platform/forms/OuterSizeFit.h"
+#include "platform/desktop/OuterSizeFit.h"
 #include "platform/forms/Publisher.h"
 
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "platform/controls/WindowDestroyWatch.h"
+#include "platform/desktop/WindowDestroyWatch.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "platform/forms/StandInFont.h"
+#include "platform/desktop/StandInFont.h"
 
 #include "support/CaseName.h"
 

@@ -1,4 +1,4 @@
-#include "platform/forms/IdleTrim.h"
+#include "platform/desktop/IdleTrim.h"
 
 #include <QAbstractEventDispatcher>
 #include <QTimerEvent>

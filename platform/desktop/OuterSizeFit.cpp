@@ -1,4 +1,4 @@
-#include "platform/forms/OuterSizeFit.h"
+#include "platform/desktop/OuterSizeFit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/forms/ToolkitStart.h"
+#include "platform/desktop/ToolkitStart.h"
 
 #include <QApplication>
 #include <QByteArray>

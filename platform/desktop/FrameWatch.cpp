@@ -1,4 +1,4 @@
-#include "platform/controls/FrameWatch.h"
+#include "platform/desktop/FrameWatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/controls/Modal.h"
+#include "platform/desktop/Modal.h"
 
 #include "support/CaseName.h"
 

@@ -1,7 +1,7 @@
-#include "platform/controls/Modal.h"
+#include "platform/desktop/Modal.h"
 
 #include "platform/controls/Accessible.h"
-#include "platform/controls/WindowDestroyWatch.h"
+#include "platform/desktop/WindowDestroyWatch.h"
 
 #include <QApplication>
 #include <QDialog>
