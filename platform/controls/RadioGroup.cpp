@@ -1,5 +1,6 @@
 #include "platform/controls/RadioGroup.h"
 
+#include "platform/controls/ClassInfo.h"
 #include "platform/controls/RadioColumn.h"
 
 #include <QButtonGroup>
@@ -147,4 +148,19 @@ void TRadioGroup::ArrangeButtons() {
     for (int i = 0; i < count; ++i) {
         Button(i)->setGeometry(RadioItemPlace(inside, count, i));
     }
+}
+
+const ClassInfo& TRadioGroup::Class() {
+    static const ClassInfo info{kClassName,
+                                &TWinControl::Class(),
+                                MakeComponent<TRadioGroup>,
+                                {
+                                    StringProperty("Caption", &TRadioGroup::SetCaption),
+                                    {"Items",
+                                     [](TComponent& c, PropertyValue& value) {
+                                         static_cast<TRadioGroup&>(c).SetItems(value.StringList());
+                                     }},
+                                    EventProperty("OnClick", &TRadioGroup::SetOnClick),
+                                }};
+    return info;
 }

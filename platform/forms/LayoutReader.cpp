@@ -6,6 +6,7 @@
 #include "platform/forms/LayoutParser.h"
 #include "platform/forms/Publisher.h"
 
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,7 +14,29 @@
 
 namespace {
 
-class Reader : public LayoutContext {
+class Reader;
+
+// A property of the layout as the class that declares it reads it.
+class Value : public PropertyValue {
+public:
+    Value(Reader& reader, const LayoutProperty& property) : reader_(reader), property_(property) {}
+
+    const std::string& Name() const override { return property_.name; }
+    std::int32_t Integer() override;
+    const std::string& String() override;
+    bool Boolean() override;
+    const std::string& Identifier() override;
+    const std::vector<std::string>& StringList() override;
+    [[noreturn]] void Fail(const std::string& what) override;
+    void Resolve(std::function<void(TComponent&)> apply) override;
+    void ResolveHandler(std::function<void(TNotifyEvent)> apply) override;
+
+private:
+    Reader& reader_;
+    const LayoutProperty& property_;
+};
+
+class Reader {
 public:
     Reader(TForm& form, const TPublisher& published)
         : form_(form), published_(published), file_(published.LayoutFile()) {}
@@ -27,7 +50,7 @@ public:
         // Until the whole layout is in, nothing may act on a half-made window.
         form_.SetLoading(true);
         form_.SetName(root.name);
-        Apply(form_, *FindClass(TForm::kClassName), root);
+        Apply(form_, TForm::Class(), root);
         for (const LayoutObject& child : root.children) {
             Make(child, &form_);
         }
@@ -44,27 +67,25 @@ public:
         }
     }
 
-    std::int32_t Integer(const LayoutProperty& p) override {
+    std::int32_t Integer(const LayoutProperty& p) {
         return Need(p, p.value.Integer(), LayoutValueKind::Integer);
     }
-    const std::string& String(const LayoutProperty& p) override {
+    const std::string& String(const LayoutProperty& p) {
         return Need(p, p.value.String(), LayoutValueKind::String);
     }
-    bool Boolean(const LayoutProperty& p) override {
+    bool Boolean(const LayoutProperty& p) {
         return Need(p, p.value.Boolean(), LayoutValueKind::Boolean);
     }
-    const std::string& Identifier(const LayoutProperty& p) override {
+    const std::string& Identifier(const LayoutProperty& p) {
         return Need(p, p.value.Identifier(), LayoutValueKind::Identifier);
     }
-    const std::vector<std::string>& StringList(const LayoutProperty& p) override {
+    const std::vector<std::string>& StringList(const LayoutProperty& p) {
         return Need(p, p.value.StringList(), LayoutValueKind::StringList);
     }
 
-    [[noreturn]] void Fail(const LayoutProperty& p, const std::string& what) override {
-        Fail(p.line, what);
-    }
+    [[noreturn]] void Fail(const LayoutProperty& p, const std::string& what) { Fail(p.line, what); }
 
-    void Resolve(const LayoutProperty& p, std::function<void(TComponent&)> apply) override {
+    void Resolve(const LayoutProperty& p, std::function<void(TComponent&)> apply) {
         pending_.emplace_back([this, &p, apply = std::move(apply)] {
             const std::string& name = Identifier(p);
             const auto found = made_.find(name);
@@ -75,7 +96,7 @@ public:
         });
     }
 
-    void ResolveHandler(const LayoutProperty& p, std::function<void(TNotifyEvent)> apply) override {
+    void ResolveHandler(const LayoutProperty& p, std::function<void(TNotifyEvent)> apply) {
         pending_.emplace_back([this, &p, apply = std::move(apply)] {
             const std::string& name = Identifier(p);
             const auto found = published_.Handlers().find(name);
@@ -135,7 +156,8 @@ private:
             if (found == nullptr) {
                 Fail(property, object.className + " has no property '" + property.name + "'");
             }
-            found->apply(component, property, *this);
+            // Kept to the end of the reading: a reference is resolved after the whole layout.
+            found->apply(component, values_.emplace_back(*this, property));
         }
     }
 
@@ -168,7 +190,33 @@ private:
     std::string_view file_;
     std::map<std::string, TComponent*> made_;
     std::vector<std::function<void()>> pending_;
+    std::deque<Value> values_;
 };
+
+std::int32_t Value::Integer() {
+    return reader_.Integer(property_);
+}
+const std::string& Value::String() {
+    return reader_.String(property_);
+}
+bool Value::Boolean() {
+    return reader_.Boolean(property_);
+}
+const std::string& Value::Identifier() {
+    return reader_.Identifier(property_);
+}
+const std::vector<std::string>& Value::StringList() {
+    return reader_.StringList(property_);
+}
+void Value::Fail(const std::string& what) {
+    reader_.Fail(property_, what);
+}
+void Value::Resolve(std::function<void(TComponent&)> apply) {
+    reader_.Resolve(property_, std::move(apply));
+}
+void Value::ResolveHandler(std::function<void(TNotifyEvent)> apply) {
+    reader_.ResolveHandler(property_, std::move(apply));
+}
 
 } // namespace
 
