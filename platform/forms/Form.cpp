@@ -7,7 +7,6 @@
 #include "platform/rtl/MulDiv.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -123,7 +122,7 @@ void TForm::SetFontName(const std::string& family) {
     QString name = QString::fromStdString(family);
     // Until the stand-in is chosen, a likely one: asking for a missing family
     // would search through every fallback at start-up.
-    standIn_ = !QFontDatabase::hasFamily(name);
+    standIn_ = !Installed(name);
     if (standIn_) {
         name = FirstInstalled(StandInFamilies());
     }

@@ -6,6 +6,9 @@
 #include "platform/forms/LayoutParser.h"
 #include "platform/forms/Publisher.h"
 
+#include <QApplication>
+#include <QFont>
+
 #include <deque>
 #include <map>
 #include <string>
@@ -13,6 +16,20 @@
 #include <vector>
 
 namespace {
+
+// Sets the application's font for as long as it lives.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(const QFont& font) : previous_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(previous_); }
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont previous_;
+};
 
 class Reader;
 
@@ -51,8 +68,14 @@ public:
         form_.SetLoading(true);
         form_.SetName(root.name);
         Apply(form_, TForm::Class(), root);
-        for (const LayoutObject& child : root.children) {
-            Make(child, &form_);
+        {
+            // An entry box lays out its text as it is made, before it joins
+            // the form, in the application's font: made in the form's, the
+            // whole window loads one font, not the form's and the system's.
+            const ApplicationFont font(form_.Widget()->font());
+            for (const LayoutObject& child : root.children) {
+                Make(child, &form_);
+            }
         }
         for (const auto& resolve : pending_) {
             resolve();
