@@ -10,6 +10,8 @@
 #include "platform/dialogs/ColorChooser.h"
 #include "platform/dialogs/HueSaturationField.h"
 
+#include "PaintCounter.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QMouseEvent>
@@ -26,24 +28,6 @@ namespace {
 
 constexpr double kTarget = 1.5;
 
-// Counts the paints of one widget.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
-    int Paints() const { return paints_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++paints_;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int paints_ = 0;
-};
-
 void Send(QWidget& field, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons buttons) {
     QMouseEvent event(type, at, field.mapToGlobal(at), button, buttons, Qt::NoModifier,
@@ -55,18 +39,18 @@ void Send(QWidget& field, QEvent::Type type, QPoint at, Qt::MouseButton button,
 // microseconds of each from the motion until the event loop has painted and
 // flushed the field.
 std::vector<double> Drag(QWidget& field, int motions) {
-    const PaintCount count(field);
+    const PaintCounter count(field);
     const QPoint from(field.width() / 4, field.height() / 3);
     const QPoint to(field.width() * 3 / 4, field.height() * 2 / 3);
     Send(field, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     QApplication::processEvents();
     std::vector<double> us;
     for (int i = 0; i < motions; ++i) {
-        const int before = count.Paints();
+        const int before = count.Count();
         const auto start = std::chrono::steady_clock::now();
         Send(field, QEvent::MouseMove, i % 2 == 0 ? to : from, Qt::NoButton, Qt::LeftButton);
         // A paint is flushed in the same pass of the loop that paints it.
-        while (count.Paints() == before) {
+        while (count.Count() == before) {
             QApplication::processEvents();
         }
         QApplication::processEvents();

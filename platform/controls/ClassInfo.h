@@ -52,9 +52,11 @@ template <typename T> std::unique_ptr<TComponent> MakeComponent() {
 
 // Properties are found in the table of the class that declares them, so the
 // component is always of that class or one derived from it.
-template <typename C> PropertyInfo IntegerProperty(std::string_view name, void (C::*set)(int)) {
+// Of any integer type: a colour is a layout's 32-bit integer too.
+template <typename C, typename T>
+PropertyInfo IntegerProperty(std::string_view name, void (C::*set)(T)) {
     return {name, [set](TComponent& c, PropertyValue& value) {
-                (static_cast<C&>(c).*set)(value.Integer());
+                (static_cast<C&>(c).*set)(static_cast<T>(value.Integer()));
             }};
 }
 
@@ -68,6 +70,13 @@ template <typename C>
 PropertyInfo StringProperty(std::string_view name, void (C::*set)(const std::string&)) {
     return {name, [set](TComponent& c, PropertyValue& value) {
                 (static_cast<C&>(c).*set)(value.String());
+            }};
+}
+
+template <typename C>
+PropertyInfo StringListProperty(std::string_view name, void (C::*set)(std::vector<std::string>)) {
+    return {name, [set](TComponent& c, PropertyValue& value) {
+                (static_cast<C&>(c).*set)(value.StringList());
             }};
 }
 

@@ -156,10 +156,7 @@ const ClassInfo& TRadioGroup::Class() {
                                 MakeComponent<TRadioGroup>,
                                 {
                                     StringProperty("Caption", &TRadioGroup::SetCaption),
-                                    {"Items",
-                                     [](TComponent& c, PropertyValue& value) {
-                                         static_cast<TRadioGroup&>(c).SetItems(value.StringList());
-                                     }},
+                                    StringListProperty("Items", &TRadioGroup::SetItems),
                                     EventProperty("OnClick", &TRadioGroup::SetOnClick),
                                 }};
     return info;

@@ -33,11 +33,7 @@ const ClassInfo& TColorDialog::Class() {
                                 MakeComponent<TColorDialog>,
                                 {
                                     BooleanProperty("Ctl3D", &TColorDialog::SetCtl3D),
-                                    {"Color",
-                                     [](TComponent& c, PropertyValue& value) {
-                                         static_cast<TColorDialog&>(c).SetColor(
-                                             static_cast<TColor>(value.Integer()));
-                                     }},
+                                    IntegerProperty("Color", &TColorDialog::SetColor),
                                 }};
     return info;
 }
