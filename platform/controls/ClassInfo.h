@@ -52,6 +52,7 @@ template <typename T> std::unique_ptr<TComponent> MakeComponent() {
 
 // Properties are found in the table of the class that declares them, so the
 // component is always of that class or one derived from it.
+
 // Of any integer type: a colour is a layout's 32-bit integer too.
 template <typename C, typename T>
 PropertyInfo IntegerProperty(std::string_view name, void (C::*set)(T)) {
