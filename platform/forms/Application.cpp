@@ -19,7 +19,6 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <vector>
 
 TApplication* Application = nullptr;
@@ -95,7 +94,10 @@ bool TApplication::ReadFormLayout(TForm& form, int displayPixelsPerInch) {
         ReadLayout(form, displayPixelsPerInch);
         return true;
     } catch (const ELayoutError& error) {
-        std::cerr << title_ << ": " << error.Message() << '\n';
+        // Not through the C++ streams: including them alone costs every start
+        // their set-up, and a third of a megabyte of memory.
+        const std::string line = title_ + ": " + error.Message() + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
         exitCode_ = 1;
         return false;
     }

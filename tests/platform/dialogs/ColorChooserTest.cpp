@@ -7,7 +7,9 @@
 #include "platform/dialogs/SwatchGrid.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -242,6 +244,28 @@ TEST_F(Chooser, ClickingTheRainbowSetsHueAndSaturation) {
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() - 3));
     EXPECT_EQ(Box("saturation")->value(), 0);
     EXPECT_EQ(chooser.CurrentColor(), RGB(128, 128, 128));
+}
+
+// Each motion repaints only the old cross and the new one: the screen must
+// still show what a whole repaint of the field draws, no trace of a cross.
+TEST_F(Chooser, TheRainbowOnScreenShowsOnlyTheCrossWhereItStands) {
+    chooser.Widen();
+    QApplication::processEvents();
+    auto* field = Part<HueSaturationField>("hueSaturation");
+    const int w = field->width();
+    const int h = field->height();
+    for (const QPoint at : {QPoint(w / 4, h / 4), QPoint(w / 4 + 5, h / 4 + 4),
+                            QPoint(w - 3, h - 3), QPoint(2, h / 2), QPoint(w / 2, 2)}) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, at);
+    }
+    QApplication::processEvents();
+    const QPoint inWindow = field->mapTo(field->window(), QPoint(0, 0));
+    const QImage onScreen =
+        field->screen()
+            ->grabWindow(field->window()->winId(), inWindow.x(), inWindow.y(), w, h)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, field->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(Chooser, AddFillsTheNextSlotOrTheSelectedOne) {
