@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 struct Conversion {
@@ -67,14 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
         OneWay{{240, 240, 120}, RGB(255, 0, 6)}, OneWay{{-5, 300, 120}, RGB(255, 0, 0)},
         OneWay{{0, 0, 999}, clWhite}, OneWay{{0, 0, -1}, clBlack}));
 
-TEST(Hls, EveryPointOfTheScalesIsAColourWithinRgb) {
+// The luminance bar shows the luminance of the colour the chooser makes: no
+// point of the scales loses it on the way through RGB.
+TEST(Hls, EveryPointOfTheScalesKeepsItsLuminanceThroughRgb) {
     for (int hue = 0; hue < kHueSteps; ++hue) {
-        for (int saturation = 0; saturation <= kHlsMax; saturation += 4) {
+        for (int saturation = 0; saturation <= kHlsMax; saturation += 8) {
             for (int luminance = 0; luminance <= kHlsMax; ++luminance) {
-                ASSERT_LE(RgbFromHls({hue, saturation, luminance}), clWhite)
+                ASSERT_EQ(HlsFromRgb(RgbFromHls({hue, saturation, luminance})).luminance, luminance)
                     << hue << "/" << saturation << "/" << luminance;
             }
         }
+    }
+}
+
+// A colour typed as red, green and blue comes back from the scales as near as
+// their steps allow: one step of hue moves a channel by up to 255 / 40 levels.
+TEST(Hls, EveryColourComesBackFromTheScalesWithinOneStep) {
+    constexpr int kOneStep = 255 * 6 / kHueSteps;
+    for (TColor c = 0; c <= clWhite; c += 0x010305) {
+        const TColor back = RgbFromHls(HlsFromRgb(c));
+        ASSERT_LE(std::abs(GetRValue(back) - GetRValue(c)), kOneStep) << std::hex << c;
+        ASSERT_LE(std::abs(GetGValue(back) - GetGValue(c)), kOneStep) << std::hex << c;
+        ASSERT_LE(std::abs(GetBValue(back) - GetBValue(c)), kOneStep) << std::hex << c;
     }
 }
 
