@@ -64,6 +64,7 @@ TEST_F(Keyboard, AcceleratorsOfHiddenControlsDoNothingAtStart) {
 }
 
 struct Cycle {
+    const char* what;
     Kind kind;
     std::vector<std::string> forwards; // from the chosen item, Tab by Tab, back to it
     friend void PrintTo(const Cycle& c, std::ostream* os) { *os << "kind " << c.kind; }
@@ -87,18 +88,23 @@ TEST_P(TabCycles, GoRoundTheVisibleStopsBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TabCycles,
-    testing::Values(Cycle{.kind = Kind::Retangulo,
+    testing::Values(Cycle{.what = "rectangle",
+                          .kind = Kind::Retangulo,
                           .forwards = {"item 2", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
                                        "edLargura", "edAltura", "item 2"}},
-                    Cycle{.kind = Kind::Triangulo,
+                    Cycle{.what = "triangle",
+                          .kind = Kind::Triangulo,
                           .forwards = {"item 3", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
                                        "edLargura", "edAltura", "item 3"}},
-                    Cycle{.kind = Kind::Circulo,
+                    Cycle{.what = "circle",
+                          .kind = Kind::Circulo,
                           .forwards = {"item 0", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
                                        "edLargura", "item 0"}},
-                    Cycle{.kind = Kind::Quadrado,
+                    Cycle{.what = "square",
+                          .kind = Kind::Quadrado,
                           .forwards = {"item 1", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
-                                       "edLargura", "item 1"}}));
+                                       "edLargura", "item 1"}}),
+    CaseName());
 
 TEST_F(Keyboard, ArrowsMoveTheChoiceOnceAnItemIsChosen) {
     Choose(Kind::Quadrado);
