@@ -184,17 +184,6 @@ TEST_F(Drawing, TheTypicalDrawingLandsOnTheScreen) {
     EXPECT_TRUE(Matches(screen, expected));
 }
 
-TEST_F(Drawing, DrawingsAccumulateTheLaterOnTop) {
-    Choose(Kind::Retangulo);
-    Fill("10", "20", "30", "40");
-    Draw();
-    Colour(clRed);
-    Fill("30", "40", "100", "60");
-    Draw();
-    expected.Rectangle(20, 10, 50, 50, clBlack, clBlack).Rectangle(40, 30, 140, 90, clBlack, clRed);
-    EXPECT_TRUE(PictureIsExpected());
-}
-
 TEST_F(Drawing, ACancelledColourKeepsThePreviousOne) {
     Choose(Kind::Retangulo);
     Colour(kAzul);

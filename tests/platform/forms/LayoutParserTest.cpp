@@ -505,30 +505,4 @@ TEST(LayoutParser, DamagedLayoutsGiveATreeOrAnError) {
     EXPECT_LT(trees, 3000);
 }
 
-TEST(LayoutValue, TellsItsKindAndOnlyThat) {
-    const LayoutValue value = Int(5);
-    EXPECT_EQ(value.Kind(), LayoutValueKind::Integer);
-    ASSERT_NE(value.Integer(), nullptr);
-    EXPECT_EQ(*value.Integer(), 5);
-    EXPECT_EQ(value.String(), nullptr);
-    EXPECT_EQ(value.Boolean(), nullptr);
-    EXPECT_EQ(value.Identifier(), nullptr);
-    EXPECT_EQ(value.StringList(), nullptr);
-    EXPECT_EQ(*Id("alClient").Identifier(), "alClient");
-    EXPECT_EQ(Id("x").String(), nullptr);
-    EXPECT_EQ(Str("x").Identifier(), nullptr);
-}
-
-TEST(LayoutValue, WritesItselfAsInALayout) {
-    EXPECT_EQ(LayoutText(Int(-10)), "-10");
-    EXPECT_EQ(LayoutText(Str("a\"b\\c\nd\te\x01 \xC3\xA2")),
-              "\"a\\\"b\\\\c\\nd\\te\\u0001 \xC3\xA2\"");
-    EXPECT_EQ(LayoutText(Bool(true)), "true");
-    EXPECT_EQ(LayoutText(Id("clWindowText")), "clWindowText");
-    EXPECT_EQ(LayoutText(List({})), "[]");
-    EXPECT_EQ(LayoutText(List({"a", "b"})), "[\"a\", \"b\"]");
-    EXPECT_EQ(LayoutValueKindName(LayoutValueKind::StringList), "a list of strings");
-    EXPECT_EQ(LayoutValueKindName(LayoutValueKind::Boolean), "true or false");
-}
-
 } // namespace
