@@ -57,7 +57,8 @@ QIcon MainIcon() {
 } // namespace
 
 TApplication::TApplication(const char* programPath) {
-    assert(Application == nullptr);
+    // One application object, which starts the toolkit it runs on.
+    assert(Application == nullptr && QCoreApplication::instance() == nullptr);
     // The layout's own scaling rule sizes the window; Qt must not scale it again.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     arguments[0] = const_cast<char*>(programPath);
