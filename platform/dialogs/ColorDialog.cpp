@@ -18,8 +18,7 @@ bool TColorDialog::Execute() {
     chooser.setWindowModality(Qt::ApplicationModal);
     chooser.SetCurrentColor(color_);
     chooser.SetCustomColors(customColors_);
-    const auto shown = OnShow ? [this, &chooser] { OnShow(chooser); } : std::function<void()>();
-    if (ExecModal(chooser, shown) != QDialog::Accepted) {
+    if (ExecModal(chooser) != QDialog::Accepted) {
         return false;
     }
     color_ = chooser.CurrentColor();

@@ -4,7 +4,6 @@
 #include "platform/dialogs/ColorChooser.h"
 #include "platform/graphics/Color.h"
 
-#include <functional>
 #include <string_view>
 
 struct ClassInfo;
@@ -36,10 +35,6 @@ public:
     // the chosen colour and the custom colours are kept as the user left them.
     // On cancel nothing changes.
     bool Execute();
-
-    // Called once the chooser shows, from within its modal loop; lets a test
-    // (or anything else) answer it.
-    std::function<void(ColorChooser&)> OnShow;
 
 private:
     TColor color_ = clBlack;

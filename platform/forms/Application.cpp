@@ -56,14 +56,12 @@ QIcon MainIcon() {
 } // namespace
 
 TApplication::TApplication(const char* programPath) {
-    assert(Application == nullptr);
+    // One application object, which starts the toolkit it runs on.
+    assert(Application == nullptr && QCoreApplication::instance() == nullptr);
     // The layout's own scaling rule sizes the window; Qt must not scale it again.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // Tests run many application objects inside one toolkit instance.
-    if (QCoreApplication::instance() == nullptr) {
-        arguments[0] = const_cast<char*>(programPath);
-        qt_ = StartToolkit(argumentCount, arguments);
-    }
+    arguments[0] = const_cast<char*>(programPath);
+    qt_ = StartToolkit(argumentCount, arguments);
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());
@@ -154,7 +152,7 @@ void TApplication::ShowError(const std::string& message, const std::vector<TText
     }
     box.SetMessage(ShownMessage(message, arguments) + u'.', workArea);
     box.PlaceOver(owner);
-    ExecModal(box, OnErrorBox ? [this, &box] { OnErrorBox(box); } : std::function<void()>());
+    ExecModal(box);
 }
 
 std::string TitleFromProgramPath(std::string_view path) {

@@ -6,6 +6,8 @@
 #include "platform/dialogs/Swatch.h"
 #include "platform/dialogs/SwatchGrid.h"
 
+#include "tests/support/CaseName.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -77,6 +79,7 @@ TEST_F(Chooser, OpensNarrowWithNothingChosenAndWhiteCustomSlots) {
 }
 
 struct Preset {
+    const char* what;
     TColor color;
     int selected;
 };
@@ -94,10 +97,12 @@ TEST_P(ChooserPreset, SelectsTheBasicSwatchOfThatColourOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ChooserPreset,
-                         testing::Values(Preset{clRed, 16}, Preset{clBlack, 47}, Preset{clWhite, 7},
-                                         Preset{clBlue, 21}, Preset{RGB(1, 2, 3), -1},
+                         testing::Values(Preset{"red", clRed, 16}, Preset{"black", clBlack, 47},
+                                         Preset{"white", clWhite, 7}, Preset{"blue", clBlue, 21},
+                                         Preset{"no basic colour", RGB(1, 2, 3), -1},
                                          // Only the RGB part of a colour is ever used.
-                                         Preset{0xFF0000FF, 16}));
+                                         Preset{"red with a high byte", 0xFF0000FF, 16}),
+                         CaseName());
 
 TEST_F(Chooser, ArrowKeysMoveTheChoiceThroughTheGridAndStopAtItsEnds) {
     // Tab first reaches the basic grid at its first swatch, without choosing it.
@@ -196,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(Typing, ChooserBoxes,
                                                120},
                                          Typed{"hue", "240", RGB(255, 0, 6), 239, 240, 120},
                                          Typed{"saturation", "999", RGB(255, 0, 0), 0, 240, 120},
-                                         Typed{"luminance", "241", clWhite, 0, 240, 240}));
+                                         Typed{"luminance", "241", clWhite, 0, 240, 240}),
+                         [](const auto& info) {
+                             return std::string(info.param.box) + "_" +
+                                    SpelledName(info.param.text.toStdString());
+                         });
 
 TEST_F(Chooser, AnOutOfRangeNumberConfirmedWithEnterIsHeldAtTheEnd) {
     chooser.Widen();
@@ -332,6 +341,7 @@ TEST_F(Chooser, TheChosenSwatchIsDrawnWithARing) {
 }
 
 struct Placed {
+    const char* what;
     QRect available;
     QSize frame;
     QPoint at;
@@ -345,14 +355,15 @@ TEST_P(ChooserPlacement, CentresAcrossWithAThirdOfTheFreeHeightAbove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ChooserPlacement,
-    testing::Values(Placed{{0, 0, 1024, 768}, {224, 318}, {400, 150}},
-                    Placed{{0, 0, 1920, 1080}, {460, 318}, {730, 254}},
+    testing::Values(Placed{"small screen", {0, 0, 1024, 768}, {224, 318}, {400, 150}},
+                    Placed{"wide screen", {0, 0, 1920, 1080}, {460, 318}, {730, 254}},
                     // A panel takes the top 30 pixels; the free area starts below it.
-                    Placed{{0, 30, 800, 570}, {200, 300}, {300, 120}},
+                    Placed{"below a panel", {0, 30, 800, 570}, {200, 300}, {300, 120}},
                     // A second screen to the right of the first.
-                    Placed{{1280, 0, 1280, 1024}, {280, 324}, {1780, 233}},
+                    Placed{"second screen", {1280, 0, 1280, 1024}, {280, 324}, {1780, 233}},
                     // Too large: its corner stays on the screen.
-                    Placed{{0, 0, 300, 200}, {400, 260}, {0, 0}}));
+                    Placed{"larger than the screen", {0, 0, 300, 200}, {400, 260}, {0, 0}}),
+    CaseName());
 
 TEST(ChooserOnScreen, OpensWhereThePlacementSays) {
     ColorChooser chooser;

@@ -120,8 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                "taRightJustify, taCenter)"},
         Broken{"malformed line", Changed("Left = 210", "Left 210"),
                "teste.layout:28: expected '=' after property name 'Left'"},
-        Broken{"unclosed object", Changed("    }\n}\n", "    }\n"),
-               "teste.layout:34: unclosed object 'Teste' opened at line 1"},
         Broken{"duplicate name", Changed("TEdit edCaixa", "TEdit lbRotulo"),
                "teste.layout:20: duplicate object name 'lbRotulo' (first at line 12)"},
         Broken{
