@@ -6,6 +6,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioGroup.h"
+#include "platform/desktop/Announcement.h"
 #include "platform/dialogs/ColorDialog.h"
 #include "platform/forms/Form.h"
 
@@ -103,6 +104,13 @@ template <typename T> std::unique_ptr<TComponent> Make() {
     return std::make_unique<T>();
 }
 
+// What is drawn on a picture is also said to a screen reader.
+std::unique_ptr<TComponent> MakeImage() {
+    auto image = std::make_unique<TImage>();
+    image->SetSpeaker(&Announce);
+    return image;
+}
+
 const std::vector<std::pair<std::string_view, TAlign>> kAligns = {{"alNone", TAlign::alNone},
                                                                   {"alClient", TAlign::alClient}};
 
@@ -179,7 +187,7 @@ const ClassInfo kClasses[] = {
          StringProperty("Caption", &TBitBtn::SetCaption),
          EventProperty("OnClick", &TBitBtn::SetOnClick),
      }},
-    {TImage::kClassName, &kControl, Make<TImage>, {}},
+    {TImage::kClassName, &kControl, MakeImage, {}},
     {TColorDialog::kClassName,
      &kComponent,
      Make<TColorDialog>,
