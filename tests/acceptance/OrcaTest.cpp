@@ -99,7 +99,8 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Key("alt+c", "Color"));
     ASSERT_NO_FATAL_FAILURE(Hears("Vermelho 0, verde 0, azul 0"));
     Act("list item", "Vermelho 255, verde 0, azul 0", "Press");
-    ASSERT_NO_FATAL_FAILURE(Key("Return", "Colorir"));
+    Act("push button", "OK", "Press");
+    ASSERT_NO_FATAL_FAILURE(Hears("Colorir"));
 
     // The result, once, by the keyboard and by Orca's action.
     ASSERT_NO_FATAL_FAILURE(Key("alt+d", "Desenhar"));
@@ -113,7 +114,8 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Key("alt+l", "Largura:"));
     ASSERT_NO_FATAL_FAILURE(Type("Largura:", "12a"));
     ASSERT_NO_FATAL_FAILURE(Key("alt+d", "'12a' is not a valid integer value."));
-    ASSERT_NO_FATAL_FAILURE(Key("Return", "Desenhar"));
+    Act("push button", "OK", "Press");
+    ASSERT_NO_FATAL_FAILURE(Hears("Desenhar"));
 
     // Another kind draws nothing, and nothing is said of a drawing: what
     // follows the button is the next key's.
