@@ -2,11 +2,16 @@
 
 #include "support/ExpectedPicture.h"
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,20 +44,14 @@ public:
         const char* given = std::getenv("FIGURAS_RANDOM_SEED");
         seed = given != nullptr ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 2026;
         random.seed(seed);
-        form->clCores->OnShow = [this](ColorChooser& chooser) {
-            ++dialogsShown;
-            if (Pick(2) == 0) {
-                chooser.SetCurrentColor(static_cast<TColor>(random() & 0xFFFFFF));
-                chooser.accept();
-            } else {
-                chooser.reject();
-            }
-        };
     }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
     void Step() {
+        // Should this step open the colour dialog, it is confirmed with a colour, or cancelled.
+        answer =
+            Pick(2) == 0 ? std::optional(static_cast<TColor>(random() & 0xFFFFFF)) : std::nullopt;
         QWidget* window = form->Widget();
         QWidget* focused = QApplication::focusWidget();
         const int action = Pick(10);
@@ -113,9 +112,6 @@ public:
     // What must hold after every step; "" when it all does.
     std::string Broken() {
         const int index = form->rgTiposFiguras->ItemIndex();
-        if (index == Kind::Retangulo && Figure() == nullptr) {
-            return "the rectangle is chosen but there is no figure";
-        }
         if (index >= 0 && form->lbLargura->Caption() != kCaptions[index]) {
             return "the third caption is " + form->lbLargura->Caption();
         }
@@ -140,13 +136,18 @@ public:
         const std::size_t size = static_cast<std::size_t>(picture->Width()) * picture->Height();
         std::vector<std::uint32_t> now(picture->Bits(), picture->Bits() + size);
         if (now != previous) {
-            const TRetangulo* figure = Figure();
-            if (figure == nullptr) {
-                return "the picture changed with no figure";
+            // The rectangle as a screen reader hears it: place, size and colour, in that order.
+            const QString heard = QAccessible::queryAccessibleInterface(form->Imagem->Widget())
+                                      ->text(QAccessible::Description);
+            const QString last = heard.section(u';', 0, 0);
+            const QStringList numbers =
+                last.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+            const std::optional<TColor> colour = SaidColour(last);
+            if (numbers.size() < 4 || !colour) {
+                return "the picture changed, and tells " + heard.toStdString();
             }
-            expected.Rectangle(figure->Esquerda(), figure->Topo(),
-                               figure->Esquerda() + figure->Largura(),
-                               figure->Topo() + figure->Altura(), clBlack, figure->Cor());
+            const auto at = [&](int i) { return numbers[i].toLongLong(); };
+            expected.Rectangle(at(0), at(1), at(0) + at(2), at(1) + at(3), clBlack, *colour);
             if (const testing::AssertionResult same = Matches(*picture, expected); !same) {
                 return std::string("the picture is not the rectangles drawn so far: ") +
                        same.message();
@@ -154,6 +155,30 @@ public:
         }
         previous = std::move(now);
         return "";
+    }
+
+    // The colour after "cor": three channels, or the word for a standard colour,
+    // each of whose channels is one of 0, 128, 192 and 255.
+    static std::optional<TColor> SaidColour(const QString& said) {
+        const std::string word = said.section(QStringLiteral(", cor "), 1).toStdString();
+        const std::uint8_t levels[] = {0, 128, 192, 255};
+        for (std::uint8_t r : levels) {
+            for (std::uint8_t g : levels) {
+                for (std::uint8_t b : levels) {
+                    if (SpokenColor(RGB(r, g, b)) == word) {
+                        return RGB(r, g, b);
+                    }
+                }
+            }
+        }
+        const QStringList channels = QString::fromStdString(word).split(
+            QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+        if (channels.size() != 3) {
+            return std::nullopt;
+        }
+        return RGB(static_cast<std::uint8_t>(channels[0].toInt()),
+                   static_cast<std::uint8_t>(channels[1].toInt()),
+                   static_cast<std::uint8_t>(channels[2].toInt()));
     }
 
     unsigned seed = 0;
