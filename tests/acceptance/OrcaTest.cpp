@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -45,6 +46,18 @@ protected:
         Step();
         display_.Key(keys);
         ASSERT_NO_FATAL_FAILURE(Hears(heard));
+    }
+    // Orca speaks a new window as the toolkit shows it, and the window
+    // manager hands it the keyboard after that: a key pressed in between
+    // goes to the window underneath.
+    void KeyboardOn(const QString& title) const {
+        ASSERT_TRUE(VirtualDisplay::WaitUntil([&] {
+            const std::optional<QString> focused =
+                display_.Run(QStringLiteral("xdotool"),
+                             {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
+            return focused && focused->trimmed() == title;
+        })) << "the keyboard never reached "
+            << title.toStdString();
     }
     void Act(const QString& role, const QString& name, const QString& action) {
         Step();
@@ -99,8 +112,8 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Key("alt+c", "Color"));
     ASSERT_NO_FATAL_FAILURE(Hears("Vermelho 0, verde 0, azul 0"));
     Act("list item", "Vermelho 255, verde 0, azul 0", "Press");
-    Act("push button", "OK", "Press");
-    ASSERT_NO_FATAL_FAILURE(Hears("Colorir"));
+    ASSERT_NO_FATAL_FAILURE(KeyboardOn("Color"));
+    ASSERT_NO_FATAL_FAILURE(Key("Return", "Colorir"));
 
     // The result, once, by the keyboard and by Orca's action.
     ASSERT_NO_FATAL_FAILURE(Key("alt+d", "Desenhar"));
@@ -114,8 +127,8 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Key("alt+l", "Largura:"));
     ASSERT_NO_FATAL_FAILURE(Type("Largura:", "12a"));
     ASSERT_NO_FATAL_FAILURE(Key("alt+d", "'12a' is not a valid integer value."));
-    Act("push button", "OK", "Press");
-    ASSERT_NO_FATAL_FAILURE(Hears("Desenhar"));
+    ASSERT_NO_FATAL_FAILURE(KeyboardOn("Figuras"));
+    ASSERT_NO_FATAL_FAILURE(Key("Return", "Desenhar"));
 
     // Another kind draws nothing, and nothing is said of a drawing: what
     // follows the button is the next key's.
