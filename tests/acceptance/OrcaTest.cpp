@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <optional>
 
 namespace {
 
@@ -46,18 +45,6 @@ protected:
         Step();
         display_.Key(keys);
         ASSERT_NO_FATAL_FAILURE(Hears(heard));
-    }
-    // Orca speaks a new window as the toolkit shows it, and the window
-    // manager hands it the keyboard after that: a key pressed in between
-    // goes to the window underneath.
-    void KeyboardOn(const QString& title) const {
-        ASSERT_TRUE(VirtualDisplay::WaitUntil([&] {
-            const std::optional<QString> focused =
-                display_.Run(QStringLiteral("xdotool"),
-                             {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
-            return focused && focused->trimmed() == title;
-        })) << "the keyboard never reached "
-            << title.toStdString();
     }
     void Act(const QString& role, const QString& name, const QString& action) {
         Step();
@@ -112,8 +99,8 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Key("alt+c", "Color"));
     ASSERT_NO_FATAL_FAILURE(Hears("Vermelho 0, verde 0, azul 0"));
     Act("list item", "Vermelho 255, verde 0, azul 0", "Press");
-    ASSERT_NO_FATAL_FAILURE(KeyboardOn("Color"));
-    ASSERT_NO_FATAL_FAILURE(Key("Return", "Colorir"));
+    Act("push button", "OK", "Press");
+    ASSERT_NO_FATAL_FAILURE(Hears("Colorir"));
 
     // The result, once, by the keyboard and by Orca's action.
     ASSERT_NO_FATAL_FAILURE(Key("alt+d", "Desenhar"));
@@ -127,8 +114,8 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Key("alt+l", "Largura:"));
     ASSERT_NO_FATAL_FAILURE(Type("Largura:", "12a"));
     ASSERT_NO_FATAL_FAILURE(Key("alt+d", "'12a' is not a valid integer value."));
-    ASSERT_NO_FATAL_FAILURE(KeyboardOn("Figuras"));
-    ASSERT_NO_FATAL_FAILURE(Key("Return", "Desenhar"));
+    Act("push button", "OK", "Press");
+    ASSERT_NO_FATAL_FAILURE(Hears("Desenhar"));
 
     // Another kind draws nothing, and nothing is said of a drawing: what
     // follows the button is the next key's.
