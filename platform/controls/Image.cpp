@@ -41,8 +41,8 @@ private:
 } // namespace
 
 TImage::TImage() : TControl(std::make_unique<ImageWidget>(*this)) {
-    Widget()->setAccessibleName(QStringLiteral("Picture"));
-    Widget()->setAccessibleDescription(QStringLiteral("No drawing yet"));
+    Widget()->setAccessibleName(QStringLiteral("Imagem"));
+    Widget()->setAccessibleDescription(QStringLiteral("Nenhum desenho na imagem"));
 }
 
 TImage::~TImage() = default;
@@ -60,18 +60,22 @@ TCanvas& TImage::Canvas() {
     return picture_->Canvas();
 }
 
-// Someone who cannot see the picture hears how much is on it and what came last.
+// Someone who cannot see the picture hears what came last and how much is on it.
 void TImage::RectangleDrawn(int left, int top, int right, int bottom) {
-    ++rectangles_;
+    ++drawings_;
     const TBrush& brush = picture_->Canvas().Brush();
     const std::string text =
-        std::to_string(rectangles_) + (rectangles_ == 1 ? " rectangle" : " rectangles") +
-        " drawn; the last one at left " + std::to_string(left) + ", top " + std::to_string(top) +
-        ", width " + std::to_string(std::int64_t{right} - left) + ", height " +
-        std::to_string(std::int64_t{bottom} - top) +
-        (brush.Style() == TBrushStyle::bsSolid ? ", filled with " + ColorName(brush.Color())
-                                               : ", not filled");
+        "Ret\xC3\xA2ngulo desenhado em esquerda " + std::to_string(left) + ", topo " +
+        std::to_string(top) + ", largura " + std::to_string(std::int64_t{right} - left) +
+        ", altura " + std::to_string(std::int64_t{bottom} - top) +
+        (brush.Style() == TBrushStyle::bsSolid ? ", cor " + SpokenColor(brush.Color())
+                                               : ", sem preenchimento") +
+        "; " + std::to_string(drawings_) + (drawings_ == 1 ? " desenho" : " desenhos") +
+        " na imagem";
     Widget()->setAccessibleDescription(QString::fromStdString(text));
+    if (speaker_) {
+        speaker_(*Widget(), text);
+    }
 }
 
 const ClassInfo& TImage::Class() {

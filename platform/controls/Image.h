@@ -4,7 +4,9 @@
 #include "platform/graphics/Bitmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <string_view>
 
@@ -12,7 +14,7 @@ struct ClassInfo;
 
 // Shows a picture. It has none until its canvas is first asked for; then it
 // makes a white bitmap as large as the control is at that moment. Screen
-// readers hear it as "Picture", described by what has been drawn on it.
+// readers hear it as "Imagem", described by what has been drawn on it.
 class TImage : public TControl {
 public:
     static constexpr std::string_view kClassName = "TImage";
@@ -27,9 +29,15 @@ public:
     TCanvas& Canvas();
     const TBitmap* Picture() const { return picture_.get(); }
 
+    // Told after each drawing what a screen reader should say of it; where
+    // nobody is, the picture's description alone tells it.
+    using TSpeaker = std::function<void(QWidget& picture, const std::string& said)>;
+    void SetSpeaker(TSpeaker speaker) { speaker_ = std::move(speaker); }
+
 private:
     void RectangleDrawn(int left, int top, int right, int bottom);
 
     std::unique_ptr<TBitmap> picture_;
-    std::int64_t rectangles_ = 0;
+    std::int64_t drawings_ = 0;
+    TSpeaker speaker_;
 };

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -51,6 +52,21 @@ private:
     static constexpr int kCaptionLeft = 8;
 };
 
+// Takes the focus only from a click that hits it, on its circle or text, as a
+// click there chooses it; a click beside it leaves the focus where it was.
+class RadioItem : public QRadioButton {
+public:
+    RadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint())) {
+            setFocus(Qt::MouseFocusReason);
+        }
+        QRadioButton::mousePressEvent(event);
+    }
+};
+
 } // namespace
 
 TRadioGroup::TRadioGroup()
@@ -85,7 +101,7 @@ void TRadioGroup::SetItems(std::vector<std::string> items) {
     itemIndex_ = -1;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         // The group box, a Qt parent, owns the buttons.
-        auto* button = new QRadioButton(QString::fromStdString(items_[i]), &Box());
+        auto* button = new RadioItem(QString::fromStdString(items_[i]), &Box());
         group_->addButton(button, static_cast<int>(i));
         button->show();
     }
@@ -122,6 +138,11 @@ void TRadioGroup::SetItemIndex(int index) {
 
 void TRadioGroup::Chosen(int index) {
     itemIndex_ = index;
+    if (!settingIndex_) {
+        // Chosen by the user: by a click, a key or a screen reader's action,
+        // and each leaves the focus on the item, as a click does.
+        Button(index)->setFocus(Qt::OtherFocusReason);
+    }
     UpdateFocusStops();
     if (!settingIndex_) {
         RaiseEvent(onClick_, this);
@@ -129,11 +150,11 @@ void TRadioGroup::Chosen(int index) {
 }
 
 // Only the chosen item is a Tab stop, so before the first choice Tab skips the
-// group; a click still chooses and focuses any item, and the arrow keys move
-// from the chosen one.
+// group; a click on an item still chooses and focuses it, and the arrow keys
+// move from the chosen one.
 void TRadioGroup::UpdateFocusStops() {
     for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
-        Button(i)->setFocusPolicy(i == itemIndex_ ? Qt::StrongFocus : Qt::ClickFocus);
+        Button(i)->setFocusPolicy(i == itemIndex_ ? Qt::TabFocus : Qt::NoFocus);
     }
 }
 

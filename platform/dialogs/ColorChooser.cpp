@@ -59,10 +59,11 @@ ColorChooser::ColorChooser(QWidget* parent, const QFont& font) : QDialog(parent)
     setObjectName(QStringLiteral("colorChooser"));
 
     // Widgets are made in Tab order; the layouts place them.
-    basic_ = new SwatchGrid(kBasicColumns, kBasicColors, QStringLiteral("Basic color"), this);
+    basic_ = new SwatchGrid(kBasicColumns, kBasicColors, QStringLiteral("Cor b\u00e1sica"), this);
     basic_->setObjectName(QStringLiteral("basicColors"));
     auto* basicLabel = Caption(QStringLiteral("&Basic colors:"), basic_, this);
-    custom_ = new SwatchGrid(kBasicColumns, kNoCustomColors, QStringLiteral("Custom color"), this);
+    custom_ =
+        new SwatchGrid(kBasicColumns, kNoCustomColors, QStringLiteral("Cor personalizada"), this);
     custom_->setObjectName(QStringLiteral("customColors"));
     auto* customLabel = Caption(QStringLiteral("&Custom colors:"), custom_, this);
     define_ = new PushButton(QStringLiteral("&Define Custom Colors >>"), this);
@@ -120,7 +121,7 @@ void ColorChooser::BuildCustomPart() {
     current_->setObjectName(QStringLiteral("currentColor"));
     current_->setCheckable(false);
     current_->setFocusPolicy(Qt::NoFocus);
-    current_->setAccessibleDescription(QStringLiteral("Current color"));
+    current_->setAccessibleDescription(QStringLiteral("Cor atual"));
     current_->setFixedSize(current_->sizeHint() * 2);
 
     const auto box = [this](const char* name, int maximum) {

@@ -34,7 +34,8 @@ HueSaturationField::HueSaturationField(QWidget* parent) : QWidget(parent) {
 }
 
 void HueSaturationField::UpdateAccessibleName() {
-    setAccessibleName(QStringLiteral("Hue %1, saturation %2").arg(hue_).arg(saturation_));
+    setAccessibleName(
+        QStringLiteral("Matiz %1, satura\u00e7\u00e3o %2").arg(hue_).arg(saturation_));
 }
 
 void HueSaturationField::SetHueSaturation(int hue, int saturation) {

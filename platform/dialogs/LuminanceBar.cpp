@@ -38,7 +38,7 @@ private:
 LuminanceBar::LuminanceBar(QWidget* parent) : QWidget(parent) {
     UseAccessibleInterface<LuminanceBar, AccessibleLuminanceBar>();
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Luminance"));
+    setAccessibleName(QStringLiteral("Luminosidade"));
 }
 
 void LuminanceBar::SetHls(Hls hls) {

@@ -25,5 +25,9 @@ constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return TColor{r} | (TColor{g} << 8) | (TColor{b} << 16);
 }
 
-// "red 255, green 0, blue 0": how a colour is read out to someone who cannot see it.
+// "vermelho 255, verde 0, azul 0": how a colour is read out to someone who
+// cannot see it, in the window's language.
 std::string ColorName(TColor c);
+// What follows "cor" when a colour is said in a sentence: the word for one of
+// the sixteen standard colours ("preta", "azul-marinho"), else ColorName().
+std::string SpokenColor(TColor c);

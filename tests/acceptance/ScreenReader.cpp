@@ -47,6 +47,7 @@ ScreenReader::Tree ParseTree(const QByteArray& json) {
         node.role = object[QLatin1String("role")].toString();
         node.name = object[QLatin1String("name")].toString();
         node.description = object[QLatin1String("description")].toString();
+        node.text = object[QLatin1String("text")].toString();
         for (const auto& state : object[QLatin1String("states")].toArray()) {
             node.states.append(state.toString());
         }

@@ -23,6 +23,8 @@ public:
         QString role;
         QString name;
         QString description;
+        // What it holds, where it holds text.
+        QString text;
         QStringList states;
         QStringList actions;
         std::optional<double> value;

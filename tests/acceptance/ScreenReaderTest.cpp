@@ -7,8 +7,6 @@
 #include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/VirtualDisplay.h"
 
-#include <QRegularExpression>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,7 +91,7 @@ protected:
     }
 
     static QString PictureDescription(const Tree& tree) {
-        const Node* picture = Find(tree, "image", "Picture");
+        const Node* picture = Find(tree, "image", "Imagem");
         return picture != nullptr ? picture->description : QStringLiteral("(no picture)");
     }
 
@@ -119,7 +117,7 @@ TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) 
         {"text", "Largura:", false},
         {"label", "Altura:", false},
         {"text", "Altura:", false},
-        {"image", "Picture", true},
+        {"image", "Imagem", true},
     };
     for (const Heard& control : controls) {
         const Node* node = Find(tree, control.role, control.name);
@@ -134,7 +132,7 @@ TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) 
     EXPECT_EQ(
         std::count_if(tree.begin(), tree.end(), [](const Node& n) { return n.role == "frame"; }),
         1);
-    EXPECT_EQ(PictureDescription(tree), "No drawing yet");
+    EXPECT_EQ(PictureDescription(tree), "Nenhum desenho na imagem");
     EXPECT_TRUE(Find(tree, "radio button", "Circulo")->actions.contains("Toggle"));
 
     // Tab does not reach the group before a choice; its action does.
@@ -145,8 +143,8 @@ TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) 
     EXPECT_TRUE(chosen->Has("checked"));
 
     Draw("10", "20", "30", "40");
-    const QString drawn = "1 rectangle drawn; the last one at left 20, top 10, width 30, "
-                          "height 40, filled with red 0, green 0, blue 0";
+    const QString drawn = kRetangulo + " desenhado em esquerda 20, topo 10, largura 30, "
+                                       "altura 40, cor preta; 1 desenho na imagem";
     tree = WaitFor([&](const Tree& t) { return PictureDescription(t) == drawn; });
     EXPECT_EQ(PictureDescription(tree), drawn);
 
@@ -162,7 +160,10 @@ TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) 
     EXPECT_EQ(PictureDescription(tree), drawn);
 }
 
-TEST_F(ScreenReaderSees, TheColourDialogsPartsWithTheirValuesAndStates) {
+// What only the bus shows of the colour dialog: that it is modal there, and
+// that its parts are chosen and set through it, the slider's own steps
+// included; their names, roles and values are the in-process tests' (ChooserHeard).
+TEST_F(ScreenReaderSees, TheColourDialogModalAndItsPartsActedOnThroughTheBus) {
     ASSERT_NO_FATAL_FAILURE(ChooseRectangle());
     Act("push button", "Colorir", "Press");
     Tree tree = WaitFor("dialog", "Color");
@@ -171,66 +172,25 @@ TEST_F(ScreenReaderSees, TheColourDialogsPartsWithTheirValuesAndStates) {
     EXPECT_TRUE(dialog->Has("modal"));
 
     Act("push button", "Define Custom Colors >>", "Press");
-    tree = WaitFor("slider", "Luminance", [](const Node& bar) { return bar.Has("showing"); });
-    const Node* bar = Find(tree, "slider", "Luminance");
-    ASSERT_NE(bar, nullptr) << Listing(tree);
-    EXPECT_EQ(bar->value, 0);
-    EXPECT_EQ(bar->minimum, 0);
-    EXPECT_EQ(bar->maximum, 240);
-    const QRegularExpression blackField(QStringLiteral("^Hue \\d+, saturation 0$"));
-    EXPECT_TRUE(std::any_of(tree.begin(), tree.end(), [&](const Node& n) {
-        return n.role == "image" && blackField.match(n.name).hasMatch();
-    })) << Listing(tree);
-    EXPECT_NE(Find(tree, "list", "Basic colors:"), nullptr);
-    EXPECT_NE(Find(tree, "list", "Custom colors:"), nullptr);
-
-    // The swatch of the dialog's colour, black, is the one selected.
-    const auto selected = [](const Tree& t) {
-        QStringList found;
-        for (const Node& n : t) {
-            if (n.role == "list item" && n.Has("selected")) {
-                found.append(n.description);
-            }
-        }
-        return found;
-    };
-    EXPECT_EQ(selected(tree), QStringList{"Basic color 48"});
-    const Node* black = Find(tree, "list item", "Red 0, green 0, blue 0");
-    ASSERT_NE(black, nullptr);
-    EXPECT_TRUE(black->Has("selectable"));
-    // The sample of the current colour is a picture of it, nothing to press.
-    const Node* sample = Find(tree, "image", "Red 0, green 0, blue 0");
-    ASSERT_NE(sample, nullptr) << Listing(tree);
-    EXPECT_EQ(sample->description, "Current color");
-    EXPECT_TRUE(sample->actions.isEmpty());
-    EXPECT_EQ(Find(tree, "push button", "Red 0, green 0, blue 0"), nullptr);
-
-    Act("list item", "Red 255, green 0, blue 0", "Press");
-    tree = WaitFor("list item", "Red 255, green 0, blue 0",
-                   [](const Node& swatch) { return swatch.Has("selected"); });
-    EXPECT_EQ(selected(tree), QStringList{"Basic color 17"});
-    EXPECT_NE(Find(tree, "image", "Hue 0, saturation 240"), nullptr);
-    bar = Find(tree, "slider", "Luminance");
-    ASSERT_NE(bar, nullptr) << Listing(tree);
-    EXPECT_EQ(bar->value, 120);
-
-    EXPECT_TRUE(reader_.SetValue(window_->ProcessId(), "slider", "Luminance", 60))
+    Act("list item", "Vermelho 255, verde 0, azul 0", "Press");
+    EXPECT_TRUE(reader_.SetValue(window_->ProcessId(), "slider", "Luminosidade", 60))
         << reader_.Error().toStdString();
-    tree = WaitFor("image", "Red 128, green 0, blue 0");
-    EXPECT_NE(Find(tree, "image", "Red 128, green 0, blue 0"), nullptr) << Listing(tree);
-    // The slider's own steps, as a screen reader offers them.
-    Act("slider", "Luminance", "Increase");
-    tree = WaitFor("slider", "Luminance", [](const Node& bar) { return bar.value == 61; });
-    bar = Find(tree, "slider", "Luminance");
+    Act("slider", "Luminosidade", "Increase");
+    tree = WaitFor("slider", "Luminosidade", [](const Node& bar) { return bar.value == 61; });
+    const Node* bar = Find(tree, "slider", "Luminosidade");
     ASSERT_NE(bar, nullptr) << Listing(tree);
     EXPECT_EQ(bar->value, 61);
+    EXPECT_EQ(bar->minimum, 0);
+    EXPECT_EQ(bar->maximum, 240);
+    const Node* red = Find(tree, "list item", "Vermelho 255, verde 0, azul 0");
+    ASSERT_NE(red, nullptr) << Listing(tree);
+    EXPECT_TRUE(red->Has("selected"));
+    EXPECT_NE(Find(tree, "image", "Vermelho 130, verde 0, azul 0"), nullptr) << Listing(tree);
 
     Act("push button", "OK", "Press");
-    tree = WaitFor([](const Tree& t) { return Find(t, "dialog", "Color") == nullptr; });
-    ASSERT_EQ(Find(tree, "dialog", "Color"), nullptr);
     Draw("1", "2", "3", "4");
-    const QString drawn = "1 rectangle drawn; the last one at left 2, top 1, width 3, "
-                          "height 4, filled with red 130, green 0, blue 0";
+    const QString drawn = kRetangulo + " desenhado em esquerda 2, topo 1, largura 3, altura 4, "
+                                       "cor vermelho 130, verde 0, azul 0; 1 desenho na imagem";
     tree = WaitFor([&](const Tree& t) { return PictureDescription(t) == drawn; });
     EXPECT_EQ(PictureDescription(tree), drawn);
 }

@@ -48,7 +48,7 @@ TEST_F(Accessibility, EveryControlHasItsRoleAndName) {
         {"edAltura", [](TForm1& f) { return f.edAltura->Widget(); }, QAccessible::EditableText,
          "Altura:"},
         {"pnImagem", [](TForm1& f) { return f.pnImagem->Widget(); }, QAccessible::Pane, ""},
-        {"Imagem", [](TForm1& f) { return f.Imagem->Widget(); }, QAccessible::Graphic, "Picture"},
+        {"Imagem", [](TForm1& f) { return f.Imagem->Widget(); }, QAccessible::Graphic, "Imagem"},
     };
     for (const HeardControl& control : controls) {
         QAccessibleInterface* heard = Heard(control.widget(*form));
@@ -84,19 +84,20 @@ TEST_F(Accessibility, ThePictureTellsWhatHasBeenDrawn) {
     const auto description = [this] {
         return Heard(form->Imagem->Widget())->text(QAccessible::Description).toStdString();
     };
-    EXPECT_EQ(description(), "No drawing yet");
+    EXPECT_EQ(description(), "Nenhum desenho na imagem");
 
     Choose(Kind::Retangulo);
     Fill("10", "20", "30", "40");
     Draw();
-    EXPECT_EQ(description(), "1 rectangle drawn; the last one at left 20, top 10, width 30, "
-                             "height 40, filled with red 0, green 0, blue 0");
+    EXPECT_EQ(description(), "Ret\xC3\xA2ngulo desenhado em esquerda 20, topo 10, largura 30, "
+                             "altura 40, cor preta; 1 desenho na imagem");
 
     Colour(RGB(255, 128, 0));
     Fill("5", "$10", "7", "-1");
     Draw();
-    const std::string two = "2 rectangles drawn; the last one at left 16, top 5, width 7, "
-                            "height 65535, filled with red 255, green 128, blue 0";
+    const std::string two = "Ret\xC3\xA2ngulo desenhado em esquerda 16, topo 5, largura 7, "
+                            "altura 65535, cor vermelho 255, verde 128, azul 0; "
+                            "2 desenhos na imagem";
     EXPECT_EQ(description(), two);
 
     // A rejected number draws nothing and changes nothing.

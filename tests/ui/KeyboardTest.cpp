@@ -106,6 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
                                        "edLargura", "item 1"}}),
     CaseName());
 
+// A screen reader's action on an item leaves the focus and the Tab order
+// where a click on it does.
+TEST_F(Keyboard, AnItemChosenByItsActionHasTheFocusAsAfterAClick) {
+    QAccessible::queryAccessibleInterface(form->rgTiposFiguras->Button(Kind::Retangulo))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(FocusName(), "item 2");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), "btDesenhar");
+}
+
 TEST_F(Keyboard, ArrowsMoveTheChoiceOnceAnItemIsChosen) {
     Choose(Kind::Quadrado);
     Key(Qt::Key_Down);

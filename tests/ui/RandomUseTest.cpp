@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -138,15 +139,15 @@ public:
             // The rectangle as a screen reader hears it: place, size and colour, in that order.
             const QString heard = QAccessible::queryAccessibleInterface(form->Imagem->Widget())
                                       ->text(QAccessible::Description);
-            const QStringList numbers = heard.section(u';', 1).split(
-                QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
-            if (numbers.size() != 7) {
+            const QString last = heard.section(u';', 0, 0);
+            const QStringList numbers =
+                last.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+            const std::optional<TColor> colour = SaidColour(last);
+            if (numbers.size() < 4 || !colour) {
                 return "the picture changed, and tells " + heard.toStdString();
             }
             const auto at = [&](int i) { return numbers[i].toLongLong(); };
-            const auto channel = [&](int i) { return static_cast<std::uint8_t>(at(i)); };
-            expected.Rectangle(at(0), at(1), at(0) + at(2), at(1) + at(3), clBlack,
-                               RGB(channel(4), channel(5), channel(6)));
+            expected.Rectangle(at(0), at(1), at(0) + at(2), at(1) + at(3), clBlack, *colour);
             if (const testing::AssertionResult same = Matches(*picture, expected); !same) {
                 return std::string("the picture is not the rectangles drawn so far: ") +
                        same.message();
@@ -154,6 +155,30 @@ public:
         }
         previous = std::move(now);
         return "";
+    }
+
+    // The colour after "cor": three channels, or the word for a standard colour,
+    // each of whose channels is one of 0, 128, 192 and 255.
+    static std::optional<TColor> SaidColour(const QString& said) {
+        const std::string word = said.section(QStringLiteral(", cor "), 1).toStdString();
+        const std::uint8_t levels[] = {0, 128, 192, 255};
+        for (std::uint8_t r : levels) {
+            for (std::uint8_t g : levels) {
+                for (std::uint8_t b : levels) {
+                    if (SpokenColor(RGB(r, g, b)) == word) {
+                        return RGB(r, g, b);
+                    }
+                }
+            }
+        }
+        const QStringList channels = QString::fromStdString(word).split(
+            QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+        if (channels.size() != 3) {
+            return std::nullopt;
+        }
+        return RGB(static_cast<std::uint8_t>(channels[0].toInt()),
+                   static_cast<std::uint8_t>(channels[1].toInt()),
+                   static_cast<std::uint8_t>(channels[2].toInt()));
     }
 
     unsigned seed = 0;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,58 +82,85 @@ TEST(Image, IsHeardAsANamedPictureWithNothingDrawnYet) {
     QAccessibleInterface* heard = Heard(image);
     ASSERT_NE(heard, nullptr);
     EXPECT_EQ(heard->role(), QAccessible::Graphic);
-    EXPECT_EQ(heard->text(QAccessible::Name), "Picture");
-    EXPECT_EQ(heard->text(QAccessible::Description), "No drawing yet");
+    EXPECT_EQ(heard->text(QAccessible::Name), "Imagem");
+    EXPECT_EQ(heard->text(QAccessible::Description), "Nenhum desenho na imagem");
 }
 
-// What has been drawn on the picture, and how a screen reader hears it then.
+// What has been drawn on the picture, and how a screen reader hears it then:
+// as the picture's description and, once per drawing, as what is said.
 struct Drawing {
     const char* what;
     std::function<void(TCanvas&)> draw;
     std::string description;
+    std::vector<std::string> said;
 };
 
 class ImageDescription : public testing::TestWithParam<Drawing> {};
 
-TEST_P(ImageDescription, TellsHowManyRectanglesAndTheLastOne) {
+TEST_P(ImageDescription, TellsTheLastDrawingAndHowManyThereAre) {
     TImage image;
     image.SetBounds(0, 0, 215, 151);
+    std::vector<std::string> said;
+    image.SetSpeaker([&](QWidget& picture, const std::string& text) {
+        EXPECT_EQ(&picture, image.Widget());
+        said.push_back(text);
+    });
     GetParam().draw(image.Canvas());
     EXPECT_EQ(Heard(image)->text(QAccessible::Description).toStdString(), GetParam().description);
+    EXPECT_EQ(said, GetParam().said);
 }
+
+const std::string kRetangulo = "Ret\xC3\xA2ngulo desenhado em ";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ImageDescription,
     testing::Values(
-        Drawing{"canvas only", [](TCanvas&) {}, "No drawing yet"},
-        Drawing{"one black",
+        Drawing{"canvas_only", [](TCanvas&) {}, "Nenhum desenho na imagem", {}},
+        Drawing{"one_black",
                 [](TCanvas& c) {
                     c.Brush().SetColor(clBlack);
                     c.Rectangle(20, 10, 50, 50);
                 },
-                "1 rectangle drawn; the last one at left 20, top 10, width 30, height 40, "
-                "filled with red 0, green 0, blue 0"},
-        Drawing{"two, the last orange",
+                kRetangulo + "esquerda 20, topo 10, largura 30, altura 40, cor preta; "
+                             "1 desenho na imagem",
+                {kRetangulo + "esquerda 20, topo 10, largura 30, altura 40, cor preta; "
+                              "1 desenho na imagem"}},
+        Drawing{"two_the_last_orange",
                 [](TCanvas& c) {
                     c.Rectangle(0, 0, 5, 5);
                     c.Brush().SetColor(RGB(255, 128, 0));
                     c.Rectangle(65535, 2, 65536, 65537);
                 },
-                "2 rectangles drawn; the last one at left 65535, top 2, width 1, height 65535, "
-                "filled with red 255, green 128, blue 0"},
-        Drawing{"corners reversed, off the picture",
-                [](TCanvas& c) { c.Rectangle(-5, 300, -40, 200); },
-                "1 rectangle drawn; the last one at left -40, top 200, width 35, height 100, "
-                "filled with red 255, green 255, blue 255"},
-        Drawing{"empty", [](TCanvas& c) { c.Rectangle(7, 8, 7, 8); },
-                "1 rectangle drawn; the last one at left 7, top 8, width 0, height 0, "
-                "filled with red 255, green 255, blue 255"},
-        Drawing{"clear brush",
+                kRetangulo + "esquerda 65535, topo 2, largura 1, altura 65535, "
+                             "cor vermelho 255, verde 128, azul 0; 2 desenhos na imagem",
+                {kRetangulo + "esquerda 0, topo 0, largura 5, altura 5, cor branca; "
+                              "1 desenho na imagem",
+                 kRetangulo + "esquerda 65535, topo 2, largura 1, altura 65535, "
+                              "cor vermelho 255, verde 128, azul 0; 2 desenhos na imagem"}},
+        Drawing{"corners_reversed_off_the_picture",
+                [](TCanvas& c) {
+                    c.Brush().SetColor(RGB(0, 0, 128));
+                    c.Rectangle(-5, 300, -40, 200);
+                },
+                kRetangulo + "esquerda -40, topo 200, largura 35, altura 100, cor azul-marinho; "
+                             "1 desenho na imagem",
+                {kRetangulo + "esquerda -40, topo 200, largura 35, altura 100, "
+                              "cor azul-marinho; 1 desenho na imagem"}},
+        Drawing{"empty",
+                [](TCanvas& c) { c.Rectangle(7, 8, 7, 8); },
+                kRetangulo + "esquerda 7, topo 8, largura 0, altura 0, cor branca; "
+                             "1 desenho na imagem",
+                {kRetangulo + "esquerda 7, topo 8, largura 0, altura 0, cor branca; "
+                              "1 desenho na imagem"}},
+        Drawing{"clear_brush",
                 [](TCanvas& c) {
                     c.Brush().SetStyle(TBrushStyle::bsClear);
                     c.Rectangle(1, 2, 3, 4);
                 },
-                "1 rectangle drawn; the last one at left 1, top 2, width 2, height 2, not filled"}),
+                kRetangulo + "esquerda 1, topo 2, largura 2, altura 2, sem preenchimento; "
+                             "1 desenho na imagem",
+                {kRetangulo + "esquerda 1, topo 2, largura 2, altura 2, sem preenchimento; "
+                              "1 desenho na imagem"}}),
     CaseName());
 
 } // namespace

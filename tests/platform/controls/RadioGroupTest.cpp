@@ -1,6 +1,8 @@
 #include "platform/controls/RadioGroup.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,11 +31,13 @@ protected:
         window.show();
     }
 
+public:
     void ClickItem(int index) {
         QRadioButton* button = group.Button(index);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
 
+protected:
     QWidget window;
     TRadioGroup group;
     std::vector<int> clicks;
@@ -126,5 +131,86 @@ TEST_F(RadioGroup, AnItemsActionChoosesIt) {
     EXPECT_TRUE(group.Button(3)->isChecked());
     EXPECT_EQ(clicks, (std::vector<int>{0, 3}));
 }
+
+TEST_F(RadioGroup, ItemsAreHeardAsCheckable) {
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(group.Button(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(item->state().checkable) << i;
+    }
+}
+
+// The keyboard on a box beside the group.
+class RadioGroupFocus : public RadioGroup {
+protected:
+    RadioGroupFocus() {
+        before.setGeometry(200, 10, 80, 20);
+        before.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        before.setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), &before);
+    }
+
+    QLineEdit before{&window};
+};
+
+struct Choice {
+    const char* what;
+    std::function<void(RadioGroup&, QRadioButton&)> choose;
+};
+
+class RadioGroupChoice : public RadioGroupFocus, public testing::WithParamInterface<Choice> {};
+
+// A screen reader's action leaves the focus where a click does: on the item.
+TEST_P(RadioGroupChoice, LeavesTheFocusOnTheItem) {
+    GetParam().choose(*this, *group.Button(2));
+    EXPECT_EQ(group.ItemIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), group.Button(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RadioGroupChoice,
+    testing::Values(Choice{"click", [](RadioGroup& test, QRadioButton&) { test.ClickItem(2); }},
+                    Choice{"action",
+                           [](RadioGroup&, QRadioButton& item) {
+                               QAccessible::queryAccessibleInterface(&item)
+                                   ->actionInterface()
+                                   ->doAction(QAccessibleActionInterface::toggleAction());
+                           }}),
+    CaseName());
+
+struct EmptyPlace {
+    const char* what;
+    std::function<QPoint(const TRadioGroup&)> point;
+};
+
+class RadioGroupEmptyPlace : public RadioGroupFocus,
+                             public testing::WithParamInterface<EmptyPlace> {};
+
+TEST_P(RadioGroupEmptyPlace, TakesNoFocusAndChoosesNothing) {
+    const QPoint inGroup = GetParam().point(group);
+    QWidget* hit = group.Widget()->childAt(inGroup);
+    QTest::mouseClick(hit != nullptr ? hit : group.Widget(), Qt::LeftButton, {},
+                      hit != nullptr ? hit->mapFrom(group.Widget(), inGroup) : inGroup);
+    EXPECT_EQ(QApplication::focusWidget(), &before);
+    EXPECT_EQ(group.ItemIndex(), -1);
+    EXPECT_TRUE(clicks.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RadioGroupEmptyPlace,
+                         testing::Values(EmptyPlace{"frame_below_the_items",
+                                                    [](const TRadioGroup& g) {
+                                                        return QPoint(g.Width() / 2,
+                                                                      g.Widget()->height() - 3);
+                                                    }},
+                                         EmptyPlace{"beside_an_items_text",
+                                                    [](const TRadioGroup& g) {
+                                                        const QRect item = g.Button(0)->geometry();
+                                                        return QPoint(item.right() - 2,
+                                                                      item.center().y());
+                                                    }}),
+                         CaseName());
 
 } // namespace

@@ -53,9 +53,9 @@ TEST_F(ChooserHeard, EveryPartHasItsRoleAndName) {
     const HeardPart parts[] = {
         {"basicColors", QAccessible::List, "Basic colors:"},
         {"customColors", QAccessible::List, "Custom colors:"},
-        {"hueSaturation", QAccessible::Graphic, "Hue 0, saturation 240"},
-        {"luminanceBar", QAccessible::Slider, "Luminance"},
-        {"currentColor", QAccessible::Graphic, "Red 255, green 0, blue 0"},
+        {"hueSaturation", QAccessible::Graphic, "Matiz 0, satura\u00e7\u00e3o 240"},
+        {"luminanceBar", QAccessible::Slider, "Luminosidade"},
+        {"currentColor", QAccessible::Graphic, "Vermelho 255, verde 0, azul 0"},
         {"hue", QAccessible::SpinBox, "Hue:"},
         {"ok", QAccessible::Button, "OK"},
     };
@@ -72,11 +72,11 @@ TEST_F(ChooserHeard, EveryPartHasItsRoleAndName) {
 TEST_F(ChooserHeard, TheRainbowsNameFollowsTheCross) {
     chooser.SetCurrentColor(RGB(0, 128, 128));
     QWidget* field = Part("hueSaturation");
-    EXPECT_EQ(Heard(field)->text(QAccessible::Name), "Hue 120, saturation 240");
+    EXPECT_EQ(Heard(field)->text(QAccessible::Name), "Matiz 120, satura\u00e7\u00e3o 240");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Left);
     QTest::keyClick(field, Qt::Key_Down);
-    EXPECT_EQ(Heard(field)->text(QAccessible::Name), "Hue 119, saturation 239");
+    EXPECT_EQ(Heard(field)->text(QAccessible::Name), "Matiz 119, satura\u00e7\u00e3o 239");
 }
 
 TEST_F(ChooserHeard, TheLuminanceBarIsASliderToReadAndSet) {
@@ -118,7 +118,7 @@ TEST_F(ChooserHeard, SwatchesAreSelectableItemsAndOnlyTheChosenOneIsSelected) {
         }
         return found;
     };
-    EXPECT_EQ(selected(), std::vector<QString>{"Basic color 17"});
+    EXPECT_EQ(selected(), std::vector<QString>{"Cor b\u00e1sica 17"});
 
     // A screen reader chooses a swatch through its action, as a click does.
     Swatch* custom = Custom()->SwatchAt(3);
@@ -133,15 +133,15 @@ TEST_F(ChooserHeard, SwatchesAreSelectableItemsAndOnlyTheChosenOneIsSelected) {
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(chooser.CurrentColor(), RGB(1, 2, 3));
-    EXPECT_EQ(selected(), std::vector<QString>{"Custom color 4"});
+    EXPECT_EQ(selected(), std::vector<QString>{"Cor personalizada 4"});
 }
 
 TEST_F(ChooserHeard, TheCurrentColourSampleIsAPictureNotAButton) {
     chooser.SetCurrentColor(RGB(10, 20, 30));
     QAccessibleInterface* sample = Heard(Part("currentColor"));
     EXPECT_EQ(sample->role(), QAccessible::Graphic);
-    EXPECT_EQ(sample->text(QAccessible::Name), "Red 10, green 20, blue 30");
-    EXPECT_EQ(sample->text(QAccessible::Description), "Current color");
+    EXPECT_EQ(sample->text(QAccessible::Name), "Vermelho 10, verde 20, azul 30");
+    EXPECT_EQ(sample->text(QAccessible::Description), "Cor atual");
     EXPECT_FALSE(sample->state().selectable);
     ASSERT_NE(sample->actionInterface(), nullptr);
     EXPECT_TRUE(sample->actionInterface()->actionNames().isEmpty());

@@ -297,8 +297,8 @@ TEST_F(Chooser, AddFillsTheNextSlotOrTheSelectedOne) {
     expected[9] = RGB(255, 200, 255);
     EXPECT_EQ(chooser.CustomColors(), expected);
     // Slots tell screen readers their new colour.
-    EXPECT_EQ(Custom()->SwatchAt(0)->accessibleName(), "Red 255, green 0, blue 0");
-    EXPECT_EQ(Custom()->SwatchAt(9)->accessibleName(), "Red 255, green 200, blue 255");
+    EXPECT_EQ(Custom()->SwatchAt(0)->accessibleName(), "Vermelho 255, verde 0, azul 0");
+    EXPECT_EQ(Custom()->SwatchAt(9)->accessibleName(), "Vermelho 255, verde 200, azul 255");
 }
 
 TEST_F(Chooser, TheNextSlotRunsRoundAfterTheLast) {
@@ -316,16 +316,16 @@ TEST_F(Chooser, EverySwatchIsNamedByItsColour) {
     for (int i = 0; i < Basic()->Count(); ++i) {
         const TColor c = ColorChooser::BasicColors()[i];
         EXPECT_EQ(Basic()->SwatchAt(i)->accessibleName(),
-                  QStringLiteral("Red %1, green %2, blue %3")
+                  QStringLiteral("Vermelho %1, verde %2, azul %3")
                       .arg(GetRValue(c))
                       .arg(GetGValue(c))
                       .arg(GetBValue(c)));
         EXPECT_EQ(Basic()->SwatchAt(i)->accessibleDescription(),
-                  QStringLiteral("Basic color %1").arg(i + 1));
+                  QStringLiteral("Cor b\u00e1sica %1").arg(i + 1));
     }
-    EXPECT_EQ(Custom()->SwatchAt(15)->accessibleName(), "Red 255, green 255, blue 255");
+    EXPECT_EQ(Custom()->SwatchAt(15)->accessibleName(), "Vermelho 255, verde 255, azul 255");
     chooser.SetCurrentColor(RGB(10, 20, 30));
-    EXPECT_EQ(Part<Swatch>("currentColor")->accessibleName(), "Red 10, green 20, blue 30");
+    EXPECT_EQ(Part<Swatch>("currentColor")->accessibleName(), "Vermelho 10, verde 20, azul 30");
 }
 
 TEST_F(Chooser, TheChosenSwatchIsDrawnWithARing) {

@@ -1,0 +1,91 @@
+#include "tests/acceptance/Orca.h"
+
+#include <QFile>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+// Orca starts helpers of its own (the settings' D-Bus service among them),
+// so it leads a process group that ends as a whole.
+void LeadOrcasGroupAndDieWithParent() {
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+}
+
+} // namespace
+
+Orca::Orca(const ScreenReader& reader) {
+    if (!home_.isValid()) {
+        error_ = QStringLiteral("no temporary directory: ") + home_.errorString();
+        return;
+    }
+    spoken_ = home_.filePath(QStringLiteral("spoken"));
+    QProcessEnvironment environment = reader.Environment();
+    // Nothing of the user's own: preferences, settings and caches stay here.
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        environment.insert(QLatin1String(variable), home_.path());
+    }
+    environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    orca_.setProcessEnvironment(environment);
+    orca_.setChildProcessModifier(LeadOrcasGroupAndDieWithParent);
+    orca_.setProcessChannelMode(QProcess::MergedChannels);
+    orca_.start(QStringLiteral(ATSPI_PYTHON),
+                {QStringLiteral(ORCA_FOR_TEST), home_.filePath(QStringLiteral("prefs")), spoken_});
+    if (!orca_.waitForStarted(VirtualDisplay::kPatienceMs)) {
+        error_ = QStringLiteral("Orca did not start: ") + orca_.errorString();
+        return;
+    }
+    // Orca says that it is on once it listens.
+    VirtualDisplay::WaitUntil(
+        [&] { return !Said().isEmpty() || orca_.state() != QProcess::Running; });
+    ready_ = !Said().isEmpty();
+    if (!ready_) {
+        error_ = QStringLiteral("Orca said nothing; it wrote: ") +
+                 QString::fromLocal8Bit(orca_.readAll());
+    }
+}
+
+Orca::~Orca() {
+    if (orca_.state() == QProcess::NotRunning) {
+        return;
+    }
+    // What Orca said is on disk line by line already; it has nothing to save.
+    kill(-static_cast<pid_t>(orca_.processId()), SIGKILL);
+    orca_.waitForFinished(VirtualDisplay::kPatienceMs);
+}
+
+QStringList Orca::Said() const {
+    QFile file(spoken_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    // A line still being written is not said yet.
+    QStringList lines = text.split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
+bool Orca::WaitToSay(const QString& phrase, qsizetype from) const {
+    return VirtualDisplay::WaitUntil([&] {
+        const QStringList said = Said();
+        for (qsizetype i = from; i < said.size(); ++i) {
+            if (said[i].contains(phrase)) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+std::string Orca::Transcript(qsizetype from) const {
+    const QStringList said = Said();
+    std::string transcript;
+    for (qsizetype i = from; i < said.size(); ++i) {
+        transcript += "\n  " + said[i].toStdString();
+    }
+    return transcript;
+}

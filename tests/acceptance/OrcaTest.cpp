@@ -1,0 +1,131 @@
+// A blind user's whole task with Orca, the screen reader: the program on an
+// X server of its own with a window manager, Orca on the accessibility bus,
+// everything done by keyboard and by the actions Orca offers, and at each
+// step what Orca said, read from what it gave its synthesizer.
+
+#include "tests/acceptance/Orca.h"
+#include "tests/acceptance/ProgramOnDisplay.h"
+#include "tests/acceptance/ScreenReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+const QString kRetangulo = QString::fromUtf8("Ret\xC3\xA2ngulo");
+const QString kDrawn = kRetangulo + QString::fromUtf8(" desenhado em ");
+
+class OrcaSays : public ProgramOnDisplay {
+protected:
+    OrcaSays() : ProgramOnDisplay({.windowManager = true}) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(reader_.Ready()) << reader_.Error().toStdString();
+        ASSERT_TRUE(orca_.Ready()) << orca_.Error().toStdString();
+        // The window shows once Orca listens, as on a desktop with Orca on.
+        StartProgram(reader_.Environment());
+    }
+
+    void TearDown() override {
+        std::cout << "Orca said:" << orca_.Transcript() << '\n';
+        if (window_ && window_->Running()) {
+            EXPECT_TRUE(window_->Close());
+        }
+    }
+
+    // Starts a step: what Orca says from here on is the step's.
+    void Step() { from_ = orca_.Said().size(); }
+    void Hears(const QString& phrase) const {
+        ASSERT_TRUE(orca_.WaitToSay(phrase, from_)) << "Orca never said \"" << phrase.toStdString()
+                                                    << "\"; it said:" << orca_.Transcript(from_);
+    }
+    void Key(const QString& keys, const QString& heard) {
+        Step();
+        display_.Key(keys);
+        ASSERT_NO_FATAL_FAILURE(Hears(heard));
+    }
+    void Act(const QString& role, const QString& name, const QString& action) {
+        Step();
+        ASSERT_TRUE(reader_.Act(window_->ProcessId(), role, name, action))
+            << reader_.Error().toStdString();
+    }
+    // Into the focused box, key by key as a user types, each once the box
+    // shows the one before: keys sent faster than Orca answers for them go
+    // astray in Qt 6.4.
+    void Type(const QString& box, const QString& text) const {
+        for (qsizetype typed = 1; typed <= text.size(); ++typed) {
+            display_.Type(text.mid(typed - 1, 1));
+            const ScreenReader::Tree tree =
+                reader_.WaitFor(window_->ProcessId(), [&](const ScreenReader::Tree& t) {
+                    const ScreenReader::Node* node = Find(t, "text", box);
+                    return node != nullptr && node->text == text.left(typed);
+                });
+            const ScreenReader::Node* node = Find(tree, "text", box);
+            ASSERT_TRUE(node != nullptr && node->text == text.left(typed))
+                << box.toStdString() << " does not show " << text.left(typed).toStdString();
+        }
+    }
+    qsizetype Count(const QString& phrase, qsizetype from = 0) const {
+        const QStringList said = orca_.Said();
+        return std::count_if(said.begin() + from, said.end(),
+                             [&](const QString& line) { return line.contains(phrase); });
+    }
+
+    ScreenReader reader_{display_};
+    Orca orca_{reader_};
+    qsizetype from_ = 0;
+};
+
+TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
+    ASSERT_NO_FATAL_FAILURE(Hears("Form1"));
+
+    // Tab does not reach the group before a choice; Orca's action on the item
+    // does, and leaves the focus there, so Tab goes on as after a click.
+    Act("radio button", kRetangulo, "Toggle");
+    ASSERT_NO_FATAL_FAILURE(Hears(kRetangulo));
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", "Desenhar"));
+
+    const QString boxes[][3] = {{"alt+t", "Topo:", "10"},
+                                {"alt+e", "Esquerda:", "20"},
+                                {"alt+l", "Largura:", "30"},
+                                {"alt+a", "Altura:", "40"}};
+    for (const auto& [keys, box, number] : boxes) {
+        ASSERT_NO_FATAL_FAILURE(Key(keys, box));
+        ASSERT_NO_FATAL_FAILURE(Type(box, number));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Key("alt+c", "Color"));
+    ASSERT_NO_FATAL_FAILURE(Hears("Vermelho 0, verde 0, azul 0"));
+    Act("list item", "Vermelho 255, verde 0, azul 0", "Press");
+    Act("push button", "OK", "Press");
+    ASSERT_NO_FATAL_FAILURE(Hears("Colorir"));
+
+    // The result, once, by the keyboard and by Orca's action.
+    ASSERT_NO_FATAL_FAILURE(Key("alt+d", "Desenhar"));
+    ASSERT_NO_FATAL_FAILURE(Hears(
+        kDrawn + "esquerda 20, topo 10, largura 30, altura 40, cor vermelha; 1 desenho na imagem"));
+    Act("push button", "Desenhar", "Press");
+    ASSERT_NO_FATAL_FAILURE(
+        Hears(kDrawn +
+              "esquerda 20, topo 10, largura 30, altura 40, cor vermelha; 2 desenhos na imagem"));
+
+    ASSERT_NO_FATAL_FAILURE(Key("alt+l", "Largura:"));
+    ASSERT_NO_FATAL_FAILURE(Type("Largura:", "12a"));
+    ASSERT_NO_FATAL_FAILURE(Key("alt+d", "'12a' is not a valid integer value."));
+    Act("push button", "OK", "Press");
+    ASSERT_NO_FATAL_FAILURE(Hears("Desenhar"));
+
+    // Another kind draws nothing, and nothing is said of a drawing: what
+    // follows the button is the next key's.
+    Act("radio button", "Circulo", "Toggle");
+    ASSERT_NO_FATAL_FAILURE(Hears("Circulo"));
+    const qsizetype circulo = from_;
+    ASSERT_NO_FATAL_FAILURE(Key("alt+d", "Desenhar"));
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", "Colorir"));
+    EXPECT_EQ(Count(kDrawn, circulo), 0) << orca_.Transcript(circulo);
+    EXPECT_EQ(Count(kDrawn), 2) << orca_.Transcript();
+}
+
+} // namespace
