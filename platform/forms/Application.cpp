@@ -2,6 +2,8 @@
 
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/Modal.h"
+#include "platform/desktop/RuntimeDir.h"
+#include "platform/desktop/StandardStreams.h"
 #include "platform/desktop/ToolkitStart.h"
 #include "platform/desktop/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
@@ -54,6 +56,16 @@ QIcon MainIcon() {
     return xpm.empty() ? QIcon() : QIcon(QPixmap(xpm.data()));
 }
 
+// What the process needs in place before the toolkit opens anything of its own.
+void PrepareProcess(std::string_view programPath) {
+    if (!OpenClosedStandardStreams()) {
+        const std::string_view name = programPath.substr(programPath.find_last_of('/') + 1);
+        std::cerr << name << ": cannot open /dev/null for a closed standard stream\n";
+        std::exit(1);
+    }
+    SettleRuntimeDir();
+}
+
 } // namespace
 
 TApplication::TApplication(const char* programPath) {
@@ -62,6 +74,7 @@ TApplication::TApplication(const char* programPath) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // Tests run many application objects inside one toolkit instance.
     if (QCoreApplication::instance() == nullptr) {
+        PrepareProcess(programPath);
         arguments[0] = const_cast<char*>(programPath);
         qt_ = StartToolkit(argumentCount, arguments);
     }
