@@ -1,8 +1,10 @@
 #include "platform/forms/Application.h"
 
+#include "platform/desktop/DisplayDepth.h"
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/RuntimeDir.h"
+#include "platform/desktop/ScaleSettings.h"
 #include "platform/desktop/StandardStreams.h"
 #include "platform/desktop/ToolkitStart.h"
 #include "platform/desktop/WindowDestroyWatch.h"
@@ -56,14 +58,19 @@ QIcon MainIcon() {
     return xpm.empty() ? QIcon() : QIcon(QPixmap(xpm.data()));
 }
 
+// The program's file name, as its lines on standard error begin.
+std::string_view ProgramName(std::string_view path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
 // What the process needs in place before the toolkit opens anything of its own.
-void PrepareProcess(std::string_view programPath) {
+void PrepareProcess(std::string_view name) {
     if (!OpenClosedStandardStreams()) {
-        const std::string_view name = programPath.substr(programPath.find_last_of('/') + 1);
         std::cerr << name << ": cannot open /dev/null for a closed standard stream\n";
         std::exit(1);
     }
     SettleRuntimeDir();
+    IgnoreUnusableScaleSettings(name);
 }
 
 } // namespace
@@ -74,9 +81,10 @@ TApplication::TApplication(const char* programPath) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     // Tests run many application objects inside one toolkit instance.
     if (QCoreApplication::instance() == nullptr) {
-        PrepareProcess(programPath);
+        PrepareProcess(ProgramName(programPath));
         arguments[0] = const_cast<char*>(programPath);
         qt_ = StartToolkit(argumentCount, arguments);
+        RefuseShallowDisplay(ProgramName(programPath));
     }
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());

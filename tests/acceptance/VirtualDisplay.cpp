@@ -57,12 +57,15 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
     // its last client leaves, forgetting its resources, and a program
     // connecting just as a window query leaves would be turned away.
     server_.setProgram(QStringLiteral("Xvfb"));
-    server_.setArguments(
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-         QStringLiteral("0"),
-         QStringLiteral("%1x%2x24").arg(kWidth * setup.dpi / 96).arg(kHeight * setup.dpi / 96),
-         QStringLiteral("-dpi"), QString::number(setup.dpi), QStringLiteral("-nolisten"),
-         QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                          QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("%1x%2x%3")
+                              .arg(kWidth * setup.dpi / 96)
+                              .arg(kHeight * setup.dpi / 96)
+                              .arg(setup.depth),
+                          QStringLiteral("-dpi"), QString::number(setup.dpi),
+                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                          QStringLiteral("-noreset")});
     server_.setChildProcessModifier(DieWithParent);
     server_.start();
     if (!server_.waitForStarted(kPatienceMs)) {
@@ -81,7 +84,8 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
         return;
     }
     name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    if (setup.dpi != 96 && !SetResources("Xft.dpi:\t" + QByteArray::number(setup.dpi) + "\n")) {
+    const int announced = setup.announcedDpi != 0 ? setup.announcedDpi : setup.dpi;
+    if (announced != 96 && !SetResources("Xft.dpi:\t" + QByteArray::number(announced) + "\n")) {
         error_ = QStringLiteral("the X resources could not be set");
         Stop(server_);
         name_.clear();

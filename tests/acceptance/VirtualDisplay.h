@@ -34,6 +34,10 @@ public:
         int dpi = 96;
         // A reparenting window manager (openbox) manages the display's windows.
         bool windowManager = false;
+        // Bits per pixel of the screen.
+        int depth = 24;
+        // An Xft.dpi that is not the screen's own, where not 0.
+        int announcedDpi = 0;
     };
 
     VirtualDisplay();
