@@ -1,5 +1,7 @@
 #include "platform/controls/EditBox.h"
 
+#include "platform/controls/Events.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -9,6 +11,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -20,6 +25,13 @@ bool IsLineBreak(QChar c) {
 bool IsPasteEntry(const QAction& action) {
     return action.objectName() == QLatin1String("edit-paste") ||
            action.text().section(u'\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste");
+}
+
+// A paste too large for the memory there is fails inside the toolkit, which
+// cannot hand the error on: it is reported where every handler's error is,
+// and the box stays as it was.
+void ReportFailedPaste(const std::exception_ptr& error) {
+    RaiseEvent([error](TObject*) { std::rethrow_exception(error); }, nullptr);
 }
 
 } // namespace
@@ -78,7 +90,14 @@ void EditBox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void EditBox::dropEvent(QDropEvent* event) {
-    const QString line = PastedLine(event->mimeData());
+    QString line;
+    try {
+        line = PastedLine(event->mimeData());
+    } catch (const std::bad_alloc&) {
+        event->ignore();
+        ReportFailedPaste(std::current_exception());
+        return;
+    }
     if (line.isEmpty() || isReadOnly()) {
         event->ignore();
         return;
@@ -100,8 +119,14 @@ void EditBox::dropEvent(QDropEvent* event) {
 }
 
 void EditBox::PasteFrom(QClipboard::Mode mode) {
+    QString line;
+    try {
+        line = PastedLine(QGuiApplication::clipboard()->mimeData(mode));
+    } catch (const std::bad_alloc&) {
+        ReportFailedPaste(std::current_exception());
+        return;
+    }
     // A paste that brings no text (an image) leaves the box as it was.
-    const QString line = PastedLine(QGuiApplication::clipboard()->mimeData(mode));
     if (!line.isEmpty()) {
         insert(line);
     }

@@ -1,11 +1,14 @@
 #include "platform/forms/Application.h"
 
+#include "platform/desktop/DescriptorLimit.h"
 #include "platform/desktop/DisplayDepth.h"
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/Modal.h"
+#include "platform/desktop/OutOfMemoryEnd.h"
 #include "platform/desktop/RuntimeDir.h"
 #include "platform/desktop/ScaleSettings.h"
 #include "platform/desktop/StandardStreams.h"
+#include "platform/desktop/ThreadStartWatch.h"
 #include "platform/desktop/ToolkitStart.h"
 #include "platform/desktop/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <vector>
 
 TApplication* Application = nullptr;
@@ -69,6 +73,9 @@ void PrepareProcess(std::string_view name) {
         std::cerr << name << ": cannot open /dev/null for a closed standard stream\n";
         std::exit(1);
     }
+    EndQuietlyOutOfMemory(name);
+    RefuseFewDescriptors(name);
+    EndOnFailedThreadStart(name);
     SettleRuntimeDir();
     IgnoreUnusableScaleSettings(name);
 }
@@ -148,6 +155,9 @@ void TApplication::ShowException(const std::exception& error) {
     // Our own errors know their whole message; what() ends at a NUL in it.
     if (const auto* own = dynamic_cast<const Exception*>(&error)) {
         ShowError(own->Message(), own->Arguments());
+    } else if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        // The memory a failed step took is free again by now.
+        ShowError("Out of memory");
     } else {
         ShowError(error.what());
     }

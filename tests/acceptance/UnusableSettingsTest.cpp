@@ -89,4 +89,63 @@ TEST(ShallowDisplay, IsRefusedWithOneLineAndExitCode1) {
               "figuras: the display has 8 bits per pixel; at least 15 are needed\n");
 }
 
+// Limits a user may start the program under; the shell sets them and hands over.
+struct Limit {
+    const char* what;
+    const char* ulimit;
+    friend void PrintTo(const Limit& l, std::ostream* os) { *os << l.what; }
+};
+
+class TightLimit : public testing::TestWithParam<Limit> {};
+
+// It comes up, or it ends with exit code 1 after one line that names what
+// it lacked; it never waits for ever, and never dies of a signal.
+TEST_P(TightLimit, StartsOrEndsWithOneLineNeverHangs) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    auto process = display.Start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("ulimit %1 && exec \"$0\"").arg(QLatin1String(GetParam().ulimit)),
+         QStringLiteral(FIGURAS_PROGRAM)});
+    unsigned long id = 0;
+    const bool settled = VirtualDisplay::WaitUntil([&] {
+        const QList<unsigned long> windows = display.WindowsTitled(QStringLiteral("Form1"));
+        id = windows.size() == 1 ? windows.front() : 0;
+        return id != 0 || process->state() == QProcess::NotRunning || process->waitForFinished(0);
+    });
+    ASSERT_TRUE(settled) << "neither a window nor an end: "
+                         << process->readAllStandardError().toStdString();
+    FigurasWindow window(display, std::move(process), {});
+    if (id != 0) {
+        EXPECT_TRUE(display.Close(id) && window.WaitUntilEnded());
+        EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
+        return;
+    }
+    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
+    const std::string lines = OwnLines(window.Errors());
+    EXPECT_TRUE(!lines.empty() && lines.find('\n') == std::string::npos)
+        << window.Errors().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TightLimit,
+                         testing::Values(Limit{"7 files", "-n 7"}, Limit{"5 files", "-n 5"},
+                                         Limit{"85 MB", "-v 85000"}, Limit{"90 MB", "-v 90000"},
+                                         Limit{"100 MB", "-v 100000"}),
+                         CaseName());
+
+TEST(FewFiles, AreRefusedWithOneLineThatSaysHowMany) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    auto process =
+        display.Start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("ulimit -n 7 && exec \"$0\""),
+                       QStringLiteral(FIGURAS_PROGRAM)});
+    FigurasWindow window(display, std::move(process), {});
+    ASSERT_TRUE(window.WaitUntilEnded());
+    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
+    EXPECT_EQ(window.Errors().toStdString(),
+              "figuras: at most 7 files may be open at once; at least 16 are needed\n");
+}
+
 } // namespace

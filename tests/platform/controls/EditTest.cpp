@@ -1,4 +1,5 @@
 #include "platform/controls/Edit.h"
+#include "platform/controls/Events.h"
 #include "platform/rtl/StrToInt.h"
 #include "tests/support/CaseName.h"
 
@@ -20,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <string>
 
@@ -264,5 +266,53 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"an image", CopiedImage, "12"},
         PasteCase{"line breaks alone", [] { return CopiedText(QStringLiteral("\r\n\n")); }, "12"}),
     CaseName());
+
+// Text the toolkit fails to fetch for want of memory, as a 16 MiB paste does
+// under a tight address-space limit.
+class TooLargeForMemory : public QMimeData {
+public:
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+protected:
+    QVariant retrieveData(const QString&, QMetaType) const override { throw std::bad_alloc(); }
+};
+
+// Records the errors that reach it, as the application's does before its box.
+class RecordingDispatcher : public TEventDispatcher {
+public:
+    RecordingDispatcher() : previous_(SetEventDispatcher(this)) {}
+    ~RecordingDispatcher() override { SetEventDispatcher(previous_); }
+    RecordingDispatcher(const RecordingDispatcher&) = delete;
+    RecordingDispatcher& operator=(const RecordingDispatcher&) = delete;
+
+    void Dispatch(const TNotifyEvent& handler, TObject* sender) override {
+        try {
+            handler(sender);
+        } catch (const std::bad_alloc&) {
+            ++outOfMemory;
+        }
+    }
+    int outOfMemory = 0;
+
+private:
+    TEventDispatcher* previous_;
+};
+
+TEST_F(Edit, APasteTooLargeForMemoryIsReportedAndTheBoxStaysAsItWas) {
+    RecordingDispatcher dispatcher;
+    edit.SetText("12");
+    QGuiApplication::clipboard()->setMimeData(new TooLargeForMemory);
+    QTest::keyClick(&edit.LineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dispatcher.outOfMemory, 1);
+    EXPECT_EQ(edit.Text(), "12");
+
+    TooLargeForMemory dropped;
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(&edit.LineEdit(), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(&edit.LineEdit(), &drop);
+    EXPECT_EQ(dispatcher.outOfMemory, 2);
+    EXPECT_EQ(edit.Text(), "12");
+}
 
 } // namespace

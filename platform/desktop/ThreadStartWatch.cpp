@@ -1,0 +1,36 @@
+#include "platform/desktop/ThreadStartWatch.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler nextHandler = nullptr;
+QByteArray watchedProgram;
+
+void WatchThreadStarts(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    static const QString kFailedStart = QStringLiteral("QThread::start: Thread creation error");
+    if (text.startsWith(kFailedStart)) {
+        // The toolkit adds the system's reason in brackets.
+        const QString reason = text.mid(kFailedStart.size()).trimmed();
+        const QByteArray line = watchedProgram + ": cannot start a thread" +
+                                (reason.isEmpty() ? QByteArray() : ' ' + reason.toLocal8Bit()) +
+                                '\n';
+        std::fputs(line.constData(), stderr);
+        std::fflush(nullptr);
+        // The toolkit is half-made and another thread may be waiting on it.
+        std::_Exit(1);
+    }
+    nextHandler(type, context, text);
+}
+
+} // namespace
+
+void EndOnFailedThreadStart(std::string_view program) {
+    watchedProgram = QByteArray(program.data(), static_cast<qsizetype>(program.size()));
+    nextHandler = qInstallMessageHandler(WatchThreadStarts);
+}
