@@ -307,11 +307,12 @@ void VirtualDisplay::Click(QPoint where) const {
          QString::number(where.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
-std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text) const {
+std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text,
+                                               const QString& selection) const {
     // In the foreground, so that it stays this object's child.
     auto owner =
         Start(QStringLiteral("xclip"),
-              {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+              {QStringLiteral("-quiet"), QStringLiteral("-selection"), selection,
                QStringLiteral("-target"), QStringLiteral("UTF8_STRING"), QStringLiteral("-in")});
     const QDeadlineTimer deadline(kPatienceMs);
     owner->write(text);
@@ -319,8 +320,8 @@ std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text) const {
     }
     owner->closeWriteChannel();
     while (!Run(QStringLiteral("xclip"),
-                {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                 QStringLiteral("-target"), QStringLiteral("TARGETS"), QStringLiteral("-out")})
+                {QStringLiteral("-selection"), selection, QStringLiteral("-target"),
+                 QStringLiteral("TARGETS"), QStringLiteral("-out")})
                 .has_value()) {
         if (deadline.hasExpired() || owner->state() == QProcess::NotRunning) {
             return nullptr;

@@ -100,8 +100,10 @@ public:
 
     // Puts the bytes on the clipboard as UTF-8 text, as a program the user
     // copied them from would: xclip, which serves them until it ends.
-    // Returns once the clipboard offers them; null when it did not.
-    std::unique_ptr<QProcess> Copy(const QByteArray& text) const;
+    // Returns once the clipboard offers them; null when it did not. The
+    // "primary" selection is what a middle click pastes.
+    std::unique_ptr<QProcess> Copy(const QByteArray& text,
+                                   const QString& selection = QStringLiteral("clipboard")) const;
     // Asks the window manager to maximise the window, as its title bar's
     // button does.
     bool Maximize(unsigned long window) const;
