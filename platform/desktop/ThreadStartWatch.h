@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <string_view>
 
 // Where the system refuses the toolkit a thread (too little address space,
@@ -9,3 +11,7 @@
 // code 1 after one line, "<program>: cannot start a thread (<reason>)".
 // Every other message goes on as before.
 void EndOnFailedThreadStart(std::string_view program);
+
+// The same for a message that whoever holds the toolkit's messages back
+// (while it starts) sees first: returns where it is not about a thread.
+void EndIfThreadStartFailed(const QString& message);
