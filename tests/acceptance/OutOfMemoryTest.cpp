@@ -24,6 +24,9 @@ protected:
 };
 
 TEST_F(OutOfMemory, InAPasteIsShownAndTheProgramGoesOn) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory alone is far beyond the limit";
+#endif
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
     // 140 MB: enough to start and draw, not to take 16 MiB through the clipboard.

@@ -101,6 +101,11 @@ class TightLimit : public testing::TestWithParam<Limit> {};
 // It comes up, or it ends with exit code 1 after one line that names what
 // it lacked; it never waits for ever, and never dies of a signal.
 TEST_P(TightLimit, StartsOrEndsWithOneLineNeverHangs) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (QLatin1String(GetParam().ulimit).startsWith(QLatin1String("-v"))) {
+        GTEST_SKIP() << "the sanitizer's shadow memory alone is far beyond such a limit";
+    }
+#endif
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
     auto process = display.Start(
