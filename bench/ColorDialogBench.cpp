@@ -8,6 +8,8 @@
 #include "platform/dialogs/ColorDialog.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QObject>
 #include <QTest>
 
 #include <malloc.h>
@@ -36,13 +38,21 @@ double IdleResidentMib() {
     return ResidentMib();
 }
 
-} // namespace
+// Answers each chooser once it shows, from within its modal loop: widened,
+// so that every part is made and painted, then cancelled.
+class Answer : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* chooser = dynamic_cast<ColorChooser*>(watched);
+        if (event->type() == QEvent::Show && chooser != nullptr) {
+            QMetaObject::invokeMethod(
+                chooser, [chooser] { Cancel(*chooser); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
 
-int main(int argc, char** argv) {
-    const QApplication application(argc, argv);
-    TColorDialog dialog;
-    // Widened, so that every part is made and painted, then cancelled.
-    dialog.OnShow = [](ColorChooser& chooser) {
+private:
+    static void Cancel(ColorChooser& chooser) {
         chooser.Widen();
         if (!QTest::qWaitForWindowExposed(&chooser)) {
             std::fputs("color_dialog_bench: the dialog did not show\n", stderr);
@@ -50,7 +60,16 @@ int main(int argc, char** argv) {
         }
         chooser.repaint();
         chooser.reject();
-    };
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QApplication application(argc, argv);
+    TColorDialog dialog;
+    Answer answer;
+    QApplication::instance()->installEventFilter(&answer);
     for (int opening = 0; opening < kWarmUp; ++opening) {
         dialog.Execute();
     }

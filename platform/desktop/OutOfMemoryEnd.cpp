@@ -31,5 +31,8 @@ std::string outOfMemoryLine;
 
 void EndQuietlyOutOfMemory(std::string_view program) {
     outOfMemoryLine = std::string(program) + ": out of memory\n";
-    previousTerminate = std::set_terminate(EndOnUncaught);
+    // Once for the process, whichever application object comes first.
+    if (previousTerminate == nullptr) {
+        previousTerminate = std::set_terminate(EndOnUncaught);
+    }
 }

@@ -36,5 +36,8 @@ void EndIfThreadStartFailed(const QString& message) {
 
 void EndOnFailedThreadStart(std::string_view program) {
     watchedProgram = QByteArray(program.data(), static_cast<qsizetype>(program.size()));
-    nextHandler = qInstallMessageHandler(WatchThreadStarts);
+    // Once for the process, whichever application object comes first.
+    if (nextHandler == nullptr) {
+        nextHandler = qInstallMessageHandler(WatchThreadStarts);
+    }
 }
