@@ -21,7 +21,7 @@ bool IsLineBreak(QChar c) {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-// Qt names its menu's entries only from 6.5 on; before, the entry is known by its text.
+// Newer toolkits name their menu's entries; in Qt 6.4 the entry is known by its text alone.
 bool IsPasteEntry(const QAction& action) {
     return action.objectName() == QLatin1String("edit-paste") ||
            action.text().section(u'\t', 0, 0) == QCoreApplication::translate("QLineEdit", "&Paste");
