@@ -1,6 +1,7 @@
 #include "platform/controls/Edit.h"
 
 #include "platform/controls/ClassInfo.h"
+#include "platform/controls/EditBox.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -36,7 +37,7 @@ Change Difference(const QString& before, const QString& after) {
 
 } // namespace
 
-TEdit::TEdit() : TWinControl(std::make_unique<QLineEdit>()) {
+TEdit::TEdit() : TWinControl(std::make_unique<EditBox>()) {
     LineEdit().setMaxLength(kMaxLength);
     QObject::connect(&LineEdit(), &QLineEdit::textChanged, &LineEdit(),
                      [this](const QString& text) { TextChanged(text); });

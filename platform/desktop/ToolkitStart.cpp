@@ -1,5 +1,7 @@
 #include "platform/desktop/ToolkitStart.h"
 
+#include "platform/desktop/ThreadStartWatch.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
@@ -74,6 +76,8 @@ void PassOn(const HeldMessage& message) {
 }
 
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Held back, it would wait with the toolkit for a thread that never comes.
+    EndIfThreadStartFailed(text);
     if (type == QtFatalMsg) {
         std::fputs((programName + ": " + StartFailure(text).toLocal8Bit() + '\n').constData(),
                    stderr);

@@ -2,6 +2,7 @@
 
 #include "platform/controls/PushButton.h"
 
+#include "platform/dialogs/ButtonIcons.h"
 #include "platform/dialogs/HueSaturationField.h"
 #include "platform/dialogs/LuminanceBar.h"
 #include "platform/dialogs/NumberBox.h"
@@ -72,6 +73,7 @@ ColorChooser::ColorChooser(QWidget* parent, const QFont& font) : QDialog(parent)
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+    ShareButtonIcons(*buttons);
 
     auto* left = new QVBoxLayout;
     left->addWidget(basicLabel);

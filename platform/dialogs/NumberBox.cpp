@@ -4,6 +4,16 @@
 
 namespace {
 
+// A keyboard of another script types that script's digits: each becomes its
+// ASCII one, so that what is typed is what the box then shows.
+void ToAsciiDigits(QString& text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Number_DecimalDigit) {
+            c = QChar(u'0' + c.digitValue());
+        }
+    }
+}
+
 bool AllDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(),
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
@@ -18,6 +28,7 @@ NumberBox::NumberBox(int maximum, QWidget* parent) : QSpinBox(parent) {
 }
 
 QValidator::State NumberBox::validate(QString& text, int&) const {
+    ToAsciiDigits(text);
     if (!AllDigits(text)) {
         return QValidator::Invalid;
     }
@@ -31,13 +42,21 @@ QValidator::State NumberBox::validate(QString& text, int&) const {
 }
 
 void NumberBox::fixup(QString& text) const {
+    ToAsciiDigits(text);
     if (AllDigits(text)) {
         text = QString::number(Clamped(text));
     }
 }
 
 int NumberBox::valueFromText(const QString& text) const {
-    return Clamped(text);
+    QString ascii = text;
+    ToAsciiDigits(ascii);
+    return Clamped(ascii);
+}
+
+// ASCII digits under every locale, as the box takes them.
+QString NumberBox::textFromValue(int value) const {
+    return QString::number(value);
 }
 
 int NumberBox::Clamped(const QString& text) const {

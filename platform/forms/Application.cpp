@@ -1,7 +1,14 @@
 #include "platform/forms/Application.h"
 
+#include "platform/desktop/DescriptorLimit.h"
+#include "platform/desktop/DisplayDepth.h"
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/Modal.h"
+#include "platform/desktop/OutOfMemoryEnd.h"
+#include "platform/desktop/RuntimeDir.h"
+#include "platform/desktop/ScaleSettings.h"
+#include "platform/desktop/StandardStreams.h"
+#include "platform/desktop/ThreadStartWatch.h"
 #include "platform/desktop/ToolkitStart.h"
 #include "platform/desktop/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
@@ -19,6 +26,8 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+#include <string>
 #include <vector>
 
 TApplication* Application = nullptr;
@@ -53,6 +62,26 @@ QIcon MainIcon() {
     return xpm.empty() ? QIcon() : QIcon(QPixmap(xpm.data()));
 }
 
+// The program's file name, as its lines on standard error begin.
+std::string_view ProgramName(std::string_view path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+// What the process needs in place before the toolkit opens anything of its own.
+void PrepareProcess(std::string_view name) {
+    if (!OpenClosedStandardStreams()) {
+        const std::string line =
+            std::string(name) + ": cannot open /dev/null for a closed standard stream\n";
+        std::fputs(line.c_str(), stderr);
+        std::exit(1);
+    }
+    EndQuietlyOutOfMemory(name);
+    RefuseFewDescriptors(name);
+    EndOnFailedThreadStart(name);
+    SettleRuntimeDir();
+    IgnoreUnusableScaleSettings(name);
+}
+
 } // namespace
 
 TApplication::TApplication(const char* programPath) {
@@ -60,8 +89,10 @@ TApplication::TApplication(const char* programPath) {
     assert(Application == nullptr && QCoreApplication::instance() == nullptr);
     // The layout's own scaling rule sizes the window; Qt must not scale it again.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    PrepareProcess(ProgramName(programPath));
     arguments[0] = const_cast<char*>(programPath);
     qt_ = StartToolkit(argumentCount, arguments);
+    RefuseShallowDisplay(ProgramName(programPath));
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());
@@ -127,6 +158,9 @@ void TApplication::ShowException(const std::exception& error) {
     // Our own errors know their whole message; what() ends at a NUL in it.
     if (const auto* own = dynamic_cast<const Exception*>(&error)) {
         ShowError(own->Message(), own->Arguments());
+    } else if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+        // The memory a failed step took is free again by now.
+        ShowError("Out of memory");
     } else {
         ShowError(error.what());
     }

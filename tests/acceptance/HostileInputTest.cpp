@@ -4,6 +4,7 @@
 
 #include "platform/forms/ErrorBox.h"
 #include "platform/rtl/Format.h"
+#include "support/CaseName.h"
 #include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/ProgramOnDisplay.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -107,5 +109,38 @@ TEST_F(HostileInput, AHugePasteIsCutAndTheProgramGoesOn) {
     window_->Fill(Box::Altura, QStringLiteral("40"));
     EXPECT_TRUE(Draws(ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack)));
 }
+
+// A number copied from a terminal, a spreadsheet cell or a web page comes
+// with its line break; pasted into the width box it is still that number.
+struct CopiedLine {
+    const char* what;
+    const char* text;
+    bool middleClick; // from the selection, else with Ctrl+V from the clipboard
+    friend void PrintTo(const CopiedLine& c, std::ostream* os) { *os << c.what; }
+};
+
+class PastedLine : public HostileInput, public testing::WithParamInterface<CopiedLine> {};
+
+TEST_P(PastedLine, IsTheNumberItShows) {
+    if (GetParam().middleClick) {
+        clipboard_ = display_.Copy(GetParam().text, QStringLiteral("primary"));
+        ASSERT_NE(clipboard_, nullptr) << "the selection does not offer the text";
+        const QPoint box = window_->OnScreen(FigurasWindow::BoxRect(Box::Largura).center());
+        display_.Run(QStringLiteral("xdotool"),
+                     {QStringLiteral("mousemove"), QString::number(box.x()),
+                      QString::number(box.y()), QStringLiteral("click"), QStringLiteral("2")});
+    } else {
+        ASSERT_NO_FATAL_FAILURE(Paste(Box::Largura, GetParam().text));
+    }
+    EXPECT_TRUE(Draws(ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack)));
+    EXPECT_TRUE(display_.WindowsTitled(kErrorBoxTitle).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PastedLine,
+                         testing::Values(CopiedLine{"line feed after", "30\n", false},
+                                         CopiedLine{"CR LF after", "30\r\n", false},
+                                         CopiedLine{"line feed before", "\n30", true},
+                                         CopiedLine{"two lines", "30\n40", true}),
+                         CaseName());
 
 } // namespace

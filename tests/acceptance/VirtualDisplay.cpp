@@ -57,12 +57,15 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
     // its last client leaves, forgetting its resources, and a program
     // connecting just as a window query leaves would be turned away.
     server_.setProgram(QStringLiteral("Xvfb"));
-    server_.setArguments(
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-         QStringLiteral("0"),
-         QStringLiteral("%1x%2x24").arg(kWidth * setup.dpi / 96).arg(kHeight * setup.dpi / 96),
-         QStringLiteral("-dpi"), QString::number(setup.dpi), QStringLiteral("-nolisten"),
-         QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                          QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("%1x%2x%3")
+                              .arg(kWidth * setup.dpi / 96)
+                              .arg(kHeight * setup.dpi / 96)
+                              .arg(setup.depth),
+                          QStringLiteral("-dpi"), QString::number(setup.dpi),
+                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                          QStringLiteral("-noreset")});
     server_.setChildProcessModifier(DieWithParent);
     server_.start();
     if (!server_.waitForStarted(kPatienceMs)) {
@@ -81,7 +84,8 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
         return;
     }
     name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    if (setup.dpi != 96 && !SetResources("Xft.dpi:\t" + QByteArray::number(setup.dpi) + "\n")) {
+    const int announced = setup.announcedDpi != 0 ? setup.announcedDpi : setup.dpi;
+    if (announced != 96 && !SetResources("Xft.dpi:\t" + QByteArray::number(announced) + "\n")) {
         error_ = QStringLiteral("the X resources could not be set");
         Stop(server_);
         name_.clear();
@@ -303,11 +307,12 @@ void VirtualDisplay::Click(QPoint where) const {
          QString::number(where.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
-std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text) const {
+std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text,
+                                               const QString& selection) const {
     // In the foreground, so that it stays this object's child.
     auto owner =
         Start(QStringLiteral("xclip"),
-              {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+              {QStringLiteral("-quiet"), QStringLiteral("-selection"), selection,
                QStringLiteral("-target"), QStringLiteral("UTF8_STRING"), QStringLiteral("-in")});
     const QDeadlineTimer deadline(kPatienceMs);
     owner->write(text);
@@ -315,8 +320,8 @@ std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text) const {
     }
     owner->closeWriteChannel();
     while (!Run(QStringLiteral("xclip"),
-                {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                 QStringLiteral("-target"), QStringLiteral("TARGETS"), QStringLiteral("-out")})
+                {QStringLiteral("-selection"), selection, QStringLiteral("-target"),
+                 QStringLiteral("TARGETS"), QStringLiteral("-out")})
                 .has_value()) {
         if (deadline.hasExpired() || owner->state() == QProcess::NotRunning) {
             return nullptr;

@@ -34,6 +34,10 @@ public:
         int dpi = 96;
         // A reparenting window manager (openbox) manages the display's windows.
         bool windowManager = false;
+        // Bits per pixel of the screen.
+        int depth = 24;
+        // An Xft.dpi that is not the screen's own, where not 0.
+        int announcedDpi = 0;
     };
 
     VirtualDisplay();
@@ -96,8 +100,10 @@ public:
 
     // Puts the bytes on the clipboard as UTF-8 text, as a program the user
     // copied them from would: xclip, which serves them until it ends.
-    // Returns once the clipboard offers them; null when it did not.
-    std::unique_ptr<QProcess> Copy(const QByteArray& text) const;
+    // Returns once the clipboard offers them; null when it did not. The
+    // "primary" selection is what a middle click pastes.
+    std::unique_ptr<QProcess> Copy(const QByteArray& text,
+                                   const QString& selection = QStringLiteral("clipboard")) const;
     // Asks the window manager to maximise the window, as its title bar's
     // button does.
     bool Maximize(unsigned long window) const;

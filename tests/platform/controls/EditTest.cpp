@@ -1,12 +1,28 @@
 #include "platform/controls/Edit.h"
+#include "platform/controls/Events.h"
+#include "platform/rtl/StrToInt.h"
+#include "tests/support/CaseName.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <functional>
+#include <memory>
+#include <new>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -114,6 +130,190 @@ TEST_F(Edit, AfterTheHistoryIsCutTheBoxEditsOnAsBefore) {
     EXPECT_EQ(edit.Text(), typed.chopped(1).toStdString());
     Undo();
     EXPECT_EQ(edit.Text(), typed.toStdString());
+}
+
+// What a user copies from a terminal, a spreadsheet cell or a web page, and
+// how it reaches the box.
+struct PasteCase {
+    const char* what;
+    std::function<std::unique_ptr<QMimeData>()> copied;
+    std::string held; // what the box then holds, "12" being there before
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+std::unique_ptr<QMimeData> CopiedText(const QString& text) {
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    return data;
+}
+
+std::unique_ptr<QMimeData> CopiedImage() {
+    auto data = std::make_unique<QMimeData>();
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    data->setImageData(image);
+    return data;
+}
+
+class EditPaste : public Edit, public testing::WithParamInterface<PasteCase> {
+protected:
+    // The box holds "12", all of it selected, as after Ctrl+A.
+    void HoldSelected() {
+        edit.SetText("12");
+        edit.LineEdit().selectAll();
+    }
+
+    void Copy() { QGuiApplication::clipboard()->setMimeData(GetParam().copied().release()); }
+
+    void PasteByKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        HoldSelected();
+        Copy();
+        QTest::keyClick(&edit.LineEdit(), key, modifiers);
+    }
+
+    void PasteFromMenu() {
+        HoldSelected();
+        Copy();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                edit.LineEdit().mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&edit.LineEdit(), &event);
+        QMenu* menu = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* shown = qobject_cast<QMenu*>(widget);
+                shown != nullptr && shown->isVisible()) {
+                menu = shown;
+            }
+        }
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) ==
+                QCoreApplication::translate("QLineEdit", "&Paste")) {
+                paste = action;
+            }
+        }
+        ASSERT_NE(paste, nullptr);
+        if (paste->isEnabled()) {
+            paste->trigger();
+        }
+        menu->close();
+    }
+
+    // A drop lands where the pointer is, beside what the box holds.
+    void Drop() {
+        edit.SetText("");
+        const std::unique_ptr<QMimeData> dropped = GetParam().copied();
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, dropped.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(&edit.LineEdit(), &enter);
+        if (enter.isAccepted()) {
+            QDropEvent drop(QPointF(2, 2), Qt::CopyAction, dropped.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(&edit.LineEdit(), &drop);
+        }
+    }
+
+    void ExpectHeld(const char* how) {
+        const std::string& held = GetParam().held;
+        EXPECT_EQ(edit.Text(), held) << how;
+        // What the box holds is what it shows.
+        EXPECT_EQ(edit.LineEdit().displayText().toStdString(), held) << how;
+        if (held != "12") {
+            try {
+                EXPECT_EQ(StrToInt(edit.Text()), 30) << how;
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << how << ": " << error.what();
+            }
+        }
+    }
+};
+
+TEST_P(EditPaste, TakesOneLineAndNothingButText) {
+    PasteByKey(Qt::Key_V, Qt::ControlModifier);
+    ExpectHeld("Ctrl+V");
+    PasteByKey(Qt::Key_Insert, Qt::ShiftModifier);
+    ExpectHeld("Shift+Insert");
+    PasteFromMenu();
+    ExpectHeld("the menu's paste");
+    Drop();
+    if (GetParam().held == "12") {
+        EXPECT_EQ(edit.Text(), "") << "drop";
+    } else {
+        ExpectHeld("drop");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EditPaste,
+    testing::Values(
+        PasteCase{"line feed after", [] { return CopiedText(QStringLiteral("30\n")); }, "30"},
+        PasteCase{"CR LF after", [] { return CopiedText(QStringLiteral("30\r\n")); }, "30"},
+        PasteCase{"CR after", [] { return CopiedText(QStringLiteral("30\r")); }, "30"},
+        PasteCase{"line feed before", [] { return CopiedText(QStringLiteral("\n30")); }, "30"},
+        PasteCase{"blank lines around",
+                  [] { return CopiedText(QStringLiteral("\r\n\n30\r\n\r\n")); }, "30"},
+        PasteCase{"two lines", [] { return CopiedText(QStringLiteral("30\n40")); }, "30"},
+        PasteCase{"two lines CR LF", [] { return CopiedText(QStringLiteral("30\r\n40\r\n")); },
+                  "30"},
+        PasteCase{"line separator",
+                  [] { return CopiedText(QStringLiteral("30") + QChar::LineSeparator); }, "30"},
+        PasteCase{"paragraph separator",
+                  [] {
+                      return CopiedText(QChar::ParagraphSeparator + QStringLiteral("30") +
+                                        QChar::ParagraphSeparator + QStringLiteral("40"));
+                  },
+                  "30"},
+        PasteCase{"an image", CopiedImage, "12"},
+        PasteCase{"line breaks alone", [] { return CopiedText(QStringLiteral("\r\n\n")); }, "12"}),
+    CaseName());
+
+// Text the toolkit fails to fetch for want of memory, as a 16 MiB paste does
+// under a tight address-space limit.
+class TooLargeForMemory : public QMimeData {
+public:
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+protected:
+    QVariant retrieveData(const QString&, QMetaType) const override { throw std::bad_alloc(); }
+};
+
+// Records the errors that reach it, as the application's does before its box.
+class RecordingDispatcher : public TEventDispatcher {
+public:
+    RecordingDispatcher() : previous_(SetEventDispatcher(this)) {}
+    ~RecordingDispatcher() override { SetEventDispatcher(previous_); }
+    RecordingDispatcher(const RecordingDispatcher&) = delete;
+    RecordingDispatcher& operator=(const RecordingDispatcher&) = delete;
+
+    void Dispatch(const TNotifyEvent& handler, TObject* sender) override {
+        try {
+            handler(sender);
+        } catch (const std::bad_alloc&) {
+            ++outOfMemory;
+        }
+    }
+    int outOfMemory = 0;
+
+private:
+    TEventDispatcher* previous_;
+};
+
+TEST_F(Edit, APasteTooLargeForMemoryIsReportedAndTheBoxStaysAsItWas) {
+    RecordingDispatcher dispatcher;
+    edit.SetText("12");
+    QGuiApplication::clipboard()->setMimeData(new TooLargeForMemory);
+    QTest::keyClick(&edit.LineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dispatcher.outOfMemory, 1);
+    EXPECT_EQ(edit.Text(), "12");
+
+    TooLargeForMemory dropped;
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(&edit.LineEdit(), &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(&edit.LineEdit(), &drop);
+    EXPECT_EQ(dispatcher.outOfMemory, 2);
+    EXPECT_EQ(edit.Text(), "12");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -98,6 +99,14 @@ TEST_F(ApplicationErrors, OtherErrorsAreShownWithTheirText) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "out of luck.");
     EXPECT_EQ(boxes[1].text, "Unknown error.");
+}
+
+// What ran out is said in the words the program's errors use.
+TEST_F(ApplicationErrors, RunningOutOfMemoryIsShownAsSuch) {
+    form->onBotao = [] { throw std::bad_alloc(); };
+    Press();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Out of memory.");
 }
 
 // Everything of the user's text shows, the box's own words in their order;

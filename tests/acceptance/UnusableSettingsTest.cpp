@@ -1,0 +1,156 @@
+// Settings no real screen has: a scale that is no scale, a resolution of
+// thousands of dots per inch, a display of 256 colours. The program says
+// what it ignores or why it cannot run, in one line, and never hangs.
+
+#include "support/CaseName.h"
+#include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/VirtualDisplay.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Setting {
+    const char* what;
+    // QT_SCALE_FACTOR, where not empty.
+    const char* scaleFactor;
+    // Xft.dpi on the display, where not 0.
+    int announcedDpi;
+    // The program's one line about it.
+    const char* line;
+    friend void PrintTo(const Setting& s, std::ostream* os) { *os << s.what; }
+};
+
+// The program's own lines on standard error.
+std::string OwnLines(const QString& errors) {
+    return errors.split(u'\n')
+        .filter(QRegularExpression(QStringLiteral("^figuras: ")))
+        .join(u'\n')
+        .toStdString();
+}
+
+class UnusableSetting : public testing::TestWithParam<Setting> {};
+
+TEST_P(UnusableSetting, IsIgnoredWithOneLineAndTheWindowComesUpAtItsDesignedSize) {
+    VirtualDisplay display(VirtualDisplay::Setup{.announcedDpi = GetParam().announcedDpi});
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    QProcessEnvironment environment = display.Environment();
+    if (*GetParam().scaleFactor != '\0') {
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
+                           QLatin1String(GetParam().scaleFactor));
+    }
+    FigurasWindow window(display, environment);
+    ASSERT_NE(window.Id(), 0u) << window.Ending().toStdString() << ": "
+                               << window.Errors().toStdString();
+    EXPECT_EQ(window.Geometry(), FigurasWindow::Places().Form1);
+    ASSERT_TRUE(window.Close());
+    EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
+    EXPECT_EQ(OwnLines(window.Errors()), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnusableSetting,
+    testing::Values(
+        Setting{"scale 0", "0", 0,
+                "figuras: QT_SCALE_FACTOR '0' is not a scale from 0.5 to 8; it is ignored"},
+        Setting{"scale nan", "nan", 0,
+                "figuras: QT_SCALE_FACTOR 'nan' is not a scale from 0.5 to 8; it is ignored"},
+        Setting{"scale inf", "inf", 0,
+                "figuras: QT_SCALE_FACTOR 'inf' is not a scale from 0.5 to 8; it is ignored"},
+        Setting{"scale 1e-9", "1e-9", 0,
+                "figuras: QT_SCALE_FACTOR '1e-9' is not a scale from 0.5 to 8; it is ignored"},
+        Setting{"scale negative", "-2", 0,
+                "figuras: QT_SCALE_FACTOR '-2' is not a scale from 0.5 to 8; it is ignored"},
+        Setting{"scale text", "large", 0,
+                "figuras: QT_SCALE_FACTOR 'large' is not a scale from 0.5 to 8; it is ignored"},
+        Setting{"dpi 1000", "", 1000,
+                "figuras: Xft.dpi '1000' is not a resolution from 48 to 768; it is ignored"},
+        Setting{"dpi 99999", "", 99999,
+                "figuras: Xft.dpi '99999' is not a resolution from 48 to 768; it is ignored"},
+        Setting{"dpi 10", "", 10,
+                "figuras: Xft.dpi '10' is not a resolution from 48 to 768; it is ignored"}),
+    CaseName());
+
+// The toolkit paints nothing there and crashes at the first caret.
+TEST(ShallowDisplay, IsRefusedWithOneLineAndExitCode1) {
+    VirtualDisplay display(VirtualDisplay::Setup{.depth = 8});
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    FigurasWindow window(display);
+    EXPECT_EQ(window.Id(), 0u);
+    ASSERT_TRUE(window.WaitUntilEnded());
+    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
+    EXPECT_EQ(window.Errors().toStdString(),
+              "figuras: the display has 8 bits per pixel; at least 15 are needed\n");
+}
+
+// Limits a user may start the program under; the shell sets them and hands over.
+struct Limit {
+    const char* what;
+    const char* ulimit;
+    friend void PrintTo(const Limit& l, std::ostream* os) { *os << l.what; }
+};
+
+class TightLimit : public testing::TestWithParam<Limit> {};
+
+// It comes up, or it ends with exit code 1 after one line that names what
+// it lacked; it never waits for ever, and never dies of a signal.
+TEST_P(TightLimit, StartsOrEndsWithOneLineNeverHangs) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (QLatin1String(GetParam().ulimit).startsWith(QLatin1String("-v"))) {
+        GTEST_SKIP() << "the sanitizer's shadow memory alone is far beyond such a limit";
+    }
+#endif
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    auto process = display.Start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("ulimit %1 && exec \"$0\"").arg(QLatin1String(GetParam().ulimit)),
+         QStringLiteral(FIGURAS_PROGRAM)});
+    unsigned long id = 0;
+    const bool settled = VirtualDisplay::WaitUntil([&] {
+        const QList<unsigned long> windows = display.WindowsTitled(QStringLiteral("Form1"));
+        id = windows.size() == 1 ? windows.front() : 0;
+        return id != 0 || process->state() == QProcess::NotRunning || process->waitForFinished(0);
+    });
+    ASSERT_TRUE(settled) << "neither a window nor an end: "
+                         << process->readAllStandardError().toStdString();
+    FigurasWindow window(display, std::move(process), {});
+    if (id != 0) {
+        EXPECT_TRUE(display.Close(id) && window.WaitUntilEnded());
+        EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
+        return;
+    }
+    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
+    const std::string lines = OwnLines(window.Errors());
+    EXPECT_TRUE(!lines.empty() && lines.find('\n') == std::string::npos)
+        << window.Errors().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TightLimit,
+                         testing::Values(Limit{"7 files", "-n 7"}, Limit{"5 files", "-n 5"},
+                                         Limit{"85 MB", "-v 85000"}, Limit{"90 MB", "-v 90000"},
+                                         Limit{"100 MB", "-v 100000"}),
+                         CaseName());
+
+TEST(FewFiles, AreRefusedWithOneLineThatSaysHowMany) {
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    auto process =
+        display.Start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("ulimit -n 7 && exec \"$0\""),
+                       QStringLiteral(FIGURAS_PROGRAM)});
+    FigurasWindow window(display, std::move(process), {});
+    ASSERT_TRUE(window.WaitUntilEnded());
+    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
+    EXPECT_EQ(window.Errors().toStdString(),
+              "figuras: at most 7 files may be open at once; at least 16 are needed\n");
+}
+
+} // namespace
