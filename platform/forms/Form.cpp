@@ -94,27 +94,30 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::SetWindowBounds(const QRect& bounds) {
     windowBounds_ = bounds;
-    outerSizeFit_.SetOuter(bounds.size());
-    Widget()->move(bounds.topLeft());
+    outerSizeFit_.SetOuter(bounds);
     FitOuterSize(WidgetAs<Window>().Frame());
 }
 
-// The frame keeps the window's place; the client area goes inside it there.
+// The frame goes where the fit puts it, on the work area; the client area
+// goes inside it there.
 void TForm::FitOuterSize(const QMargins& frame) {
     if (windowBounds_.isEmpty()) {
         return;
     }
-    const std::optional<QSize> client = outerSizeFit_.ClientSizeFor(FrameSize(frame));
+    const QScreen* screen = Widget()->screen();
+    outerSizeFit_.SetWorkArea(screen != nullptr ? screen->availableGeometry() : QRect());
+    const std::optional<QRect> client = outerSizeFit_.ClientFor(frame);
     if (!client) {
         return;
     }
     if (frame.isNull()) {
-        Widget()->resize(*client);
+        // A window manager yet to take the window in puts its frame there.
+        Widget()->move(client->topLeft());
+        Widget()->resize(client->size());
     } else {
         // Placed from the frame, not from where Qt has the window: that may
         // not have caught up with the frame yet.
-        const QPoint inFrame(frame.left(), frame.top());
-        Widget()->setGeometry(QRect(windowBounds_.topLeft() + inFrame, *client));
+        Widget()->setGeometry(*client);
     }
 }
 
