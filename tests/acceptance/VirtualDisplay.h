@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,8 @@ public:
         int dpi = 96;
         // A reparenting window manager (openbox) manages the display's windows.
         bool windowManager = false;
+        // The screen's size in pixels, where it is not the one the resolution gives.
+        QSize screen = {};
     };
 
     VirtualDisplay();
@@ -88,6 +91,9 @@ public:
     // Presses the first button at `from` and moves to `to`; lets go once
     // `arrived` holds, or patience runs out. Whether it held.
     bool Drag(QPoint from, QPoint to, const std::function<bool()>& arrived) const;
+    // Turns the mouse wheel over `where` down by `notches`, then tilts it
+    // right as often: buttons 5 and 7.
+    void WheelDownAndRight(QPoint where, int notches) const;
     void Type(const QString& text) const;
     // Keys in xdotool's names: "Return", "ctrl+a", "alt+d".
     void Key(const QString& keys) const;
@@ -121,6 +127,7 @@ private:
     std::optional<std::vector<std::uint32_t>> Cardinals(unsigned long window,
                                                         const char* property) const;
 
+    QSize screen_;
     QProcess server_;
     QProcess windowManager_;
     QString name_;
