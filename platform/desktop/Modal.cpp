@@ -1,6 +1,7 @@
 #include "platform/desktop/Modal.h"
 
 #include "platform/controls/Accessible.h"
+#include "platform/desktop/ProgramName.h"
 #include "platform/desktop/WindowDestroyWatch.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int ExecModal(QDialog& dialog, const std::function<void()>& shown) {
     // in time even for the first dialog.
     UseAccessibleInterface<QDialog, AccessibleDialog>();
     const QPointer<QWidget> previous = QApplication::activeWindow();
+    ShowProgramName(dialog);
     if (shown) {
         // Queued, so it runs once exec() has shown the dialog and turns its loop.
         QMetaObject::invokeMethod(&dialog, shown, Qt::QueuedConnection);

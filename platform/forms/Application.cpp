@@ -2,6 +2,7 @@
 
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/Modal.h"
+#include "platform/desktop/ProgramName.h"
 #include "platform/desktop/ToolkitStart.h"
 #include "platform/desktop/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
@@ -69,6 +70,7 @@ TApplication::TApplication(const char* programPath) {
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());
     title_ = TitleFromProgramPath(QCoreApplication::applicationFilePath().toStdString());
+    NameProgram(QString::fromStdString(title_));
     Application = this;
     previousDispatcher_ = SetEventDispatcher(this);
 }
@@ -90,6 +92,10 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {}
 
+void TApplication::SetDesktopEntry(const std::string& name) {
+    NameDesktopEntry(QString::fromStdString(name));
+}
+
 bool TApplication::ReadFormLayout(TForm& form, int displayPixelsPerInch) {
     try {
         ReadLayout(form, displayPixelsPerInch);
@@ -105,6 +111,7 @@ void TApplication::Run() {
     if (mainForm_ == nullptr) {
         return;
     }
+    ShowProgramName(*mainForm_->Widget());
     mainForm_->Show();
     // Destroyed by another client, the window is gone for good: end as if closed.
     const WindowDestroyWatch watch(*mainForm_->Widget(), [] { QCoreApplication::exit(0); });

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -317,6 +318,26 @@ TEST_F(Wayland, DrawsReportsABadNumberAndClosesWithExitCodeZero) {
     EXPECT_TRUE(window_->WaitUntilEnded()) << "the close button did not end the program";
     EXPECT_EQ(window_->Ending().toStdString(), "exit code 0");
     EXPECT_EQ(window_->Errors().toStdString(), "") << "the program wrote on its standard error";
+}
+
+// Docks and software centres match the window with the desktop entry that
+// bears the AppStream id; the protocol log shows what the program told weston.
+TEST_F(Wayland, TellsTheCompositorItsDesktopEntry) {
+    QProcessEnvironment environment = weston_->ClientEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    const auto second = display_.Start(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
+    const QRegularExpression request(
+        QStringLiteral(R"re(xdg_toplevel@\d+\.set_app_id\("([^"]*)"\))re"));
+    QString log;
+    QRegularExpressionMatch found;
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!(found = request.match(log)).hasMatch() && second->state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+        second->waitForReadyRead(100);
+        log += QString::fromLocal8Bit(second->readAllStandardError());
+    }
+    ASSERT_TRUE(found.hasMatch()) << "the program set no app_id";
+    EXPECT_EQ(found.captured(1).toStdString(), "org.example.figuras");
 }
 
 } // namespace
