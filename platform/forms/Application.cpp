@@ -3,6 +3,7 @@
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/ProgramName.h"
+#include "platform/desktop/ScaleSetting.h"
 #include "platform/desktop/ToolkitStart.h"
 #include "platform/desktop/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
@@ -61,6 +62,7 @@ TApplication::TApplication(const char* programPath) {
     assert(Application == nullptr);
     // The layout's own scaling rule sizes the window; Qt must not scale it again.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    TakeOverScaleSettings();
     // Tests run many application objects inside one toolkit instance.
     if (QCoreApplication::instance() == nullptr) {
         arguments[0] = const_cast<char*>(programPath);

@@ -2,6 +2,8 @@
 
 #include "platform/controls/Accessible.h"
 #include "platform/desktop/FrameWatch.h"
+#include "platform/desktop/ScaleSetting.h"
+#include "platform/desktop/ScaledStyle.h"
 #include "platform/desktop/StandInFont.h"
 #include "platform/rtl/MulDiv.h"
 
@@ -162,6 +164,7 @@ void TForm::ChooseStandInFont() {
 
 void TForm::ScaleToDisplay(int pixelsPerInch) {
     if (pixelsPerInch == designPixelsPerInch_) {
+        ScaledStyle::Install(1, 1);
         return;
     }
     // The layout's text height is its own font's; a stand-in is measured, so
@@ -170,6 +173,8 @@ void TForm::ScaleToDisplay(int pixelsPerInch) {
         standIn_ ? QFontMetrics(Widget()->font()).height() : designTextHeight_;
     SetFontHeight(MulDiv(FontHeight(), pixelsPerInch, designPixelsPerInch_));
     const int textHeight = QFontMetrics(Widget()->font()).height();
+    // Indicators and icons grow with the text, in every window of the program.
+    ScaledStyle::Install(textHeight, designTextHeight);
     if (textHeight != designTextHeight) {
         ScaleControls(textHeight, designTextHeight);
         // The whole arrangement shows at start, as it does on the design display.
@@ -180,8 +185,11 @@ void TForm::ScaleToDisplay(int pixelsPerInch) {
 
 int TForm::ScreenPixelsPerInch() {
     const QScreen* screen = QGuiApplication::primaryScreen();
+    // The scale the user set for Qt programs counts as so much more resolution.
     const int pixelsPerInch =
-        screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 0;
+        screen != nullptr
+            ? static_cast<int>(std::lround(screen->logicalDotsPerInch() * ScaleSettingFor(*screen)))
+            : 0;
     return pixelsPerInch > 0 ? pixelsPerInch : 96;
 }
 
