@@ -327,7 +327,7 @@ TEST_F(Wayland, TellsTheCompositorItsDesktopEntry) {
     environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     const auto second = display_.Start(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
     const QRegularExpression request(
-        QStringLiteral(R"re(xdg_toplevel@\d+\.set_app_id\("([^"]*)"\))re"));
+        QStringLiteral(R"re(xdg_toplevel[@#]\d+\.set_app_id\("([^"]*)"\))re"));
     QString log;
     QRegularExpressionMatch found;
     const QDeadlineTimer deadline(kPatienceMs);
