@@ -93,6 +93,7 @@ QString StartFailure(const QString& fatal, const QStringList& said) {
     static const QRegularExpression available(
         QStringLiteral(R"re(Available platform plugins are: ([^\n]*?)\.?\s*$)re"));
     const QRegularExpressionMatch listed = available.match(fatal);
-    return listed.hasMatch() ? trouble + QStringLiteral("; available platforms: ") + listed.captured(1)
-                             : trouble;
+    return listed.hasMatch()
+               ? trouble + QStringLiteral("; available platforms: ") + listed.captured(1)
+               : trouble;
 }
