@@ -138,7 +138,8 @@ std::optional<QPoint> Find(const QImage& shot, const QImage& part) {
 // of the screen, drawn by the CPU, input from the display's mouse and keyboard.
 class Weston {
 public:
-    explicit Weston(const VirtualDisplay& display) : display_(display) {
+    // `scale` is the output's: each of its pixels is that many of the screen's across.
+    explicit Weston(const VirtualDisplay& display, int scale = 1) : display_(display) {
         // Wayland sockets live in the runtime folder, private to its user.
         if (!runtime_.isValid()) {
             error_ = QStringLiteral("no runtime folder: ") + runtime_.errorString();
@@ -156,9 +157,10 @@ public:
         process_ = display.Start(
             QStringLiteral("weston"),
             {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-             QStringLiteral("--width=%1").arg(VirtualDisplay::kWidth),
-             QStringLiteral("--height=%1").arg(VirtualDisplay::kHeight),
-             QStringLiteral("--socket=") + kSocket, QStringLiteral("--config=") + config},
+             QStringLiteral("--width=%1").arg(VirtualDisplay::kWidth * scale),
+             QStringLiteral("--height=%1").arg(VirtualDisplay::kHeight * scale),
+             QStringLiteral("--scale=%1").arg(scale), QStringLiteral("--socket=") + kSocket,
+             QStringLiteral("--config=") + config},
             environment);
         WaitForDesktop();
     }
@@ -338,6 +340,39 @@ TEST_F(Wayland, TellsTheCompositorItsDesktopEntry) {
     }
     ASSERT_TRUE(found.hasMatch()) << "the program set no app_id";
     EXPECT_EQ(found.captured(1).toStdString(), "org.example.figuras");
+}
+
+// A compositor's output scale gives the whole window at that scale, title
+// bar included: nothing clipped, nothing cancelled.
+TEST(WaylandOutputScale, OfTwoShowsTheWholeWindowTwiceAsLarge) {
+    const VirtualDisplay display(VirtualDisplay::Setup{
+        .screen = QSize(2 * VirtualDisplay::kWidth, 2 * VirtualDisplay::kHeight)});
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    const Weston weston(display, 2);
+    ASSERT_TRUE(weston.Ready()) << weston.Error().toStdString();
+    // Weston places a new window where it likes, but never under this corner.
+    display.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                            QString::number(2 * VirtualDisplay::kWidth - 1),
+                                            QString::number(2 * VirtualDisplay::kHeight - 1)});
+    const auto program =
+        display.Start(QStringLiteral(FIGURAS_PROGRAM), {}, weston.ClientEnvironment());
+    std::optional<QRect> seen;
+    QImage last;
+    const bool settled = VirtualDisplay::WaitUntil([&] {
+        last = display.Screenshot();
+        const std::optional<QRect> now = last.isNull() ? std::nullopt : FirstWindow(last);
+        const bool same = now && now == seen;
+        seen = now;
+        return same;
+    });
+    KeepScreenshotOfFailedTest(last);
+    ASSERT_TRUE(settled) << "no window showed; the program wrote:\n"
+                         << program->readAllStandardError().toStdString();
+    // The toolkit's own title bar and border, drawn at the scale, may round
+    // a pixel or two of the output's differently.
+    const QSize twice = 2 * FigurasWindow::Places().Form1.size();
+    EXPECT_NEAR(seen->width(), twice.width(), 4);
+    EXPECT_NEAR(seen->height(), twice.height(), 4);
 }
 
 } // namespace
