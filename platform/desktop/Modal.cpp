@@ -30,16 +30,12 @@ public:
 
 } // namespace
 
-int ExecModal(QDialog& dialog, const std::function<void()>& shown) {
+int ExecModal(QDialog& dialog) {
     // Nothing asks for a dialog's interface before it shows, so this comes
     // in time even for the first dialog.
     UseAccessibleInterface<QDialog, AccessibleDialog>();
     const QPointer<QWidget> previous = QApplication::activeWindow();
     ShowProgramName(dialog);
-    if (shown) {
-        // Queued, so it runs once exec() has shown the dialog and turns its loop.
-        QMetaObject::invokeMethod(&dialog, shown, Qt::QueuedConnection);
-    }
     // Destroyed by another client, the dialog can never be answered: it counts
     // as cancelled, or its loop would hold the program's windows for ever.
     const WindowDestroyWatch watch(dialog, [&dialog] {
