@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <optional>
 #include <utility>
 
@@ -202,8 +201,19 @@ private:
             if (QFileInfo::exists(socket)) {
                 const QImage shot = display_.Screenshot();
                 if (!shot.isNull() && shot.pixel(0, 0) == kDesktop &&
-                    shot.pixel(shot.width() - 1, shot.height() - 1) == kDesktop) {
+                    shot.pixel(shot.width() - 1, 0) == kDesktop &&
+                    shot.pixel(0, shot.height() - 1) == kDesktop) {
                     return;
+                }
+                // Weston's pointer starts at the top-left corner, and now
+                // and then weston takes no pointer motion at all until the
+                // pointer has been there: take it there, then to the corner
+                // where no window goes.
+                for (const QPoint& to : {QPoint{0, 0}, QPoint{VirtualDisplay::kWidth - 1,
+                                                              VirtualDisplay::kHeight - 1}}) {
+                    display_.Run(QStringLiteral("xdotool"),
+                                 {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                  QString::number(to.x()), QString::number(to.y())});
                 }
             }
         } while (!deadline.hasExpired());
@@ -222,12 +232,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
         weston_ = std::make_unique<Weston>(display_);
-        if (!weston_->Ready()) {
-            // The compositor, not the program, now and then fails to bring up
-            // its desktop on a loaded machine: a fresh one gets a second go.
-            std::cerr << "weston again, after: " << weston_->Error().toStdString() << '\n';
-            weston_ = std::make_unique<Weston>(display_);
-        }
         ASSERT_TRUE(weston_->Ready()) << weston_->Error().toStdString();
         // Weston places a new window where it likes, but never under this corner.
         display_.Run(QStringLiteral("xdotool"),
