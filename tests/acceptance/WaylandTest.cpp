@@ -209,8 +209,8 @@ private:
                 // and then weston takes no pointer motion at all until the
                 // pointer has been there: take it there, then to the corner
                 // where no window goes.
-                for (const QPoint& to : {QPoint{0, 0}, QPoint{VirtualDisplay::kWidth - 1,
-                                                              VirtualDisplay::kHeight - 1}}) {
+                for (const QPoint& to :
+                     {QPoint{0, 0}, QPoint{shot.width() - 1, shot.height() - 1}}) {
                     display_.Run(QStringLiteral("xdotool"),
                                  {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                   QString::number(to.x()), QString::number(to.y())});
