@@ -4,6 +4,7 @@
 int main(int, char** argv) {
     TApplication application(argv[0]);
     Application->Initialize();
+    Application->SetDesktopEntry(FIGURAS_DESKTOP_ENTRY);
     Application->CreateForm(Form1);
     Application->Run();
     return Application->ExitCode();

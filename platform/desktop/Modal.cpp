@@ -1,6 +1,7 @@
 #include "platform/desktop/Modal.h"
 
 #include "platform/controls/Accessible.h"
+#include "platform/desktop/ProgramName.h"
 #include "platform/desktop/WindowDestroyWatch.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ int ExecModal(QDialog& dialog) {
     // in time even for the first dialog.
     UseAccessibleInterface<QDialog, AccessibleDialog>();
     const QPointer<QWidget> previous = QApplication::activeWindow();
+    ShowProgramName(dialog);
     // Destroyed by another client, the dialog can never be answered: it counts
     // as cancelled, or its loop would hold the program's windows for ever.
     const WindowDestroyWatch watch(dialog, [&dialog] {

@@ -1,25 +1,26 @@
 #include "platform/desktop/OuterSizeFit.h"
 
+#include "platform/desktop/WorkArea.h"
+#include "platform/rtl/MulDiv.h"
+
 #include <algorithm>
-#include <cmath>
 
 void OuterSizeFit::SetScale(int numerator, int denominator) {
     numerator_ = numerator;
     denominator_ = denominator;
 }
 
-std::optional<QSize> OuterSizeFit::ClientSizeFor(QSize frame) {
+std::optional<QRect> OuterSizeFit::ClientFor(const QMargins& frame) {
     if (userSized_) {
         return std::nullopt;
     }
-    const auto scaled = [this](int pixels) {
-        return static_cast<int>(
-            std::lround(static_cast<double>(pixels) * numerator_ / denominator_));
-    };
-    const QSize inside = outer_ - frame;
+    const QSize scaled(MulDiv(outer_.width(), numerator_, denominator_),
+                       MulDiv(outer_.height(), numerator_, denominator_));
+    const QRect outer = OnWorkArea(QRect(outer_.topLeft(), scaled), workArea_);
     // A frame as large as the window itself still leaves a client area.
-    const QSize client = QSize(scaled(inside.width()), scaled(inside.height())).expandedTo({1, 1});
-    asked_.push_back(client);
+    const QRect client(outer.topLeft() + QPoint(frame.left(), frame.top()),
+                       (outer - frame).size().expandedTo({1, 1}));
+    asked_.push_back(client.size());
     return client;
 }
 

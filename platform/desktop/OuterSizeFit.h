@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -12,20 +14,25 @@
 // size is the user's.
 class OuterSizeFit {
 public:
-    void SetOuter(QSize outer) { outer_ = outer; }
-    // On a display other than the design's, what is inside the frame grows
-    // by numerator / denominator.
+    // The place and outer size the window is asked for with.
+    void SetOuter(const QRect& outer) { outer_ = outer; }
+    // On a display other than the design's, the outer size grows by
+    // numerator / denominator. The frame is the window manager's own, drawn
+    // at whatever scale it chose, so it is taken as it comes, once.
     void SetScale(int numerator, int denominator);
+    // Where the frame must lie; see OnWorkArea.
+    void SetWorkArea(const QRect& area) { workArea_ = area; }
 
-    // The client size that gives the outer size with a frame of this size
-    // around it; nothing once the size is the user's.
-    std::optional<QSize> ClientSizeFor(QSize frame);
+    // Where the client area goes, on the screen, with this frame around it;
+    // nothing once the size is the user's.
+    std::optional<QRect> ClientFor(const QMargins& frame);
 
     // The window system reports the client area's size.
     void Resized(QSize client);
 
 private:
-    QSize outer_;
+    QRect outer_;
+    QRect workArea_;
     int numerator_ = 1;
     int denominator_ = 1;
     // A window manager may still report a size asked for earlier after a

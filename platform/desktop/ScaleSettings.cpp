@@ -1,7 +1,11 @@
 #include "platform/desktop/ScaleSettings.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
+#include <QScreen>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <xcb/xcb.h>
@@ -18,6 +22,19 @@ namespace {
 constexpr double kLeastScale = 0.5;
 constexpr double kGreatestScale = 8;
 constexpr int kDesignDpi = 96;
+
+QString allScreens;
+QString eachScreen;
+
+bool Usable(double scale) {
+    return std::isfinite(scale) && scale >= kLeastScale && scale <= kGreatestScale;
+}
+
+double ScaleOrOne(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && Usable(value) ? value : 1.0;
+}
 
 void Ignored(std::string_view program, const char* setting, const QByteArray& value,
              const char* wanted) {
@@ -75,7 +92,7 @@ void IgnoreUnusableScaleSettings(std::string_view program) {
         const QByteArray value = qgetenv("QT_SCALE_FACTOR");
         bool ok = false;
         const double scale = value.toDouble(&ok);
-        if (!ok || !std::isfinite(scale) || scale < kLeastScale || scale > kGreatestScale) {
+        if (!ok || !Usable(scale)) {
             Ignored(program, "QT_SCALE_FACTOR", value, "a scale from 0.5 to 8");
             qunsetenv("QT_SCALE_FACTOR");
         }
@@ -93,4 +110,25 @@ void IgnoreUnusableScaleSettings(std::string_view program) {
             qputenv("QT_FONT_DPI", QByteArray::number(kDesignDpi));
         }
     }
+}
+
+void TakeOverScaleSettings() {
+    allScreens = qEnvironmentVariable("QT_SCALE_FACTOR");
+    eachScreen = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+double ScaleSettingFor(const QScreen& screen) {
+    double own = 1.0;
+    const QStringList entries = eachScreen.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const qsizetype index = QGuiApplication::screens().indexOf(&screen);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const qsizetype equals = entries[i].indexOf(QLatin1Char('='));
+        if (equals < 0 ? i == index : entries[i].left(equals) == screen.name()) {
+            own = ScaleOrOne(entries[i].mid(equals + 1));
+            break;
+        }
+    }
+    return ScaleOrOne(allScreens) * own;
 }

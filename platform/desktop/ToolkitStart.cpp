@@ -1,5 +1,6 @@
 #include "platform/desktop/ToolkitStart.h"
 
+#include "platform/desktop/StartFailure.h"
 #include "platform/desktop/ThreadStartWatch.h"
 
 #include <QApplication>
@@ -36,23 +37,6 @@ void RefuseAutolaunchedBus() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-// The toolkit picks its platform from QT_QPA_PLATFORM and falls back to X
-// where that is unset: when X was tried, the display it could not open ended
-// the start.
-QString StartFailure(const QString& toolkitMessage) {
-    const QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (platforms.isEmpty() || platforms.contains(QLatin1String("xcb"))) {
-        const QString display = qEnvironmentVariable("DISPLAY");
-        return display.isEmpty() ? QStringLiteral("cannot open a display: DISPLAY is not set")
-                                 : QStringLiteral("cannot open display '%1'").arg(display);
-    }
-    if (platforms.startsWith(QLatin1String("wayland"))) {
-        return QStringLiteral("cannot open Wayland display '%1'")
-            .arg(qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")));
-    }
-    return toolkitMessage.section(QLatin1Char('\n'), 0, 0);
-}
-
 struct HeldMessage {
     QtMsgType type;
     QByteArray category;
@@ -79,7 +63,14 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     // Held back, it would wait with the toolkit for a thread that never comes.
     EndIfThreadStartFailed(text);
     if (type == QtFatalMsg) {
-        std::fputs((programName + ": " + StartFailure(text).toLocal8Bit() + '\n').constData(),
+        QStringList said;
+        {
+            const std::lock_guard lock(heldLock);
+            for (const HeldMessage& message : std::as_const(held)) {
+                said.append(message.text);
+            }
+        }
+        std::fputs((programName + ": " + StartFailure(text, said).toLocal8Bit() + '\n').constData(),
                    stderr);
         std::fflush(stderr);
         // Nothing of ours needs ending yet, and exit() would run destructors

@@ -74,6 +74,11 @@ ColorChooser::ColorChooser(QWidget* parent, const QFont& font) : QDialog(parent)
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
     ShareButtonIcons(*buttons);
+    // A row of dialog buttons shares one width, that of the widest.
+    const int buttonWidth = std::max(buttons->button(QDialogButtonBox::Ok)->sizeHint().width(),
+                                     buttons->button(QDialogButtonBox::Cancel)->sizeHint().width());
+    buttons->button(QDialogButtonBox::Ok)->setMinimumWidth(buttonWidth);
+    buttons->button(QDialogButtonBox::Cancel)->setMinimumWidth(buttonWidth);
 
     auto* left = new QVBoxLayout;
     left->addWidget(basicLabel);

@@ -5,6 +5,7 @@
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/OutOfMemoryEnd.h"
+#include "platform/desktop/ProgramName.h"
 #include "platform/desktop/RuntimeDir.h"
 #include "platform/desktop/ScaleSettings.h"
 #include "platform/desktop/StandardStreams.h"
@@ -80,6 +81,7 @@ void PrepareProcess(std::string_view name) {
     EndOnFailedThreadStart(name);
     SettleRuntimeDir();
     IgnoreUnusableScaleSettings(name);
+    TakeOverScaleSettings();
 }
 
 } // namespace
@@ -97,6 +99,7 @@ TApplication::TApplication(const char* programPath) {
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());
     title_ = TitleFromProgramPath(QCoreApplication::applicationFilePath().toStdString());
+    NameProgram(QString::fromStdString(title_));
     Application = this;
     previousDispatcher_ = SetEventDispatcher(this);
 }
@@ -118,6 +121,10 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {}
 
+void TApplication::SetDesktopEntry(const std::string& name) {
+    NameDesktopEntry(QString::fromStdString(name));
+}
+
 bool TApplication::ReadFormLayout(TForm& form, int displayPixelsPerInch) {
     try {
         ReadLayout(form, displayPixelsPerInch);
@@ -136,6 +143,7 @@ void TApplication::Run() {
     if (mainForm_ == nullptr) {
         return;
     }
+    ShowProgramName(*mainForm_->Widget());
     mainForm_->Show();
     // Destroyed by another client, the window is gone for good: end as if closed.
     const WindowDestroyWatch watch(*mainForm_->Widget(), [] { QCoreApplication::exit(0); });

@@ -24,6 +24,10 @@ public:
     std::string_view ClassName() const override { return "TApplication"; }
 
     void Initialize();
+    // The desktop entry the program is installed with, without ".desktop":
+    // desktops that know windows by it (Wayland's app_id) show its name and
+    // icon. Before the first form is made.
+    void SetDesktopEntry(const std::string& name);
 
     // Makes a form from its stored layout, fitted to a display of the given
     // resolution; the first becomes the main window. A broken layout is

@@ -2,10 +2,13 @@
 
 #include "platform/controls/Accessible.h"
 #include "platform/desktop/Modal.h"
+#include "platform/desktop/ScaledStyle.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -22,6 +25,28 @@ constexpr char16_t kPopDirectionalIsolate = u'\u2069';
 constexpr char16_t kLeftToRightMark = u'\u200E';
 // Longer lines are hard to follow; the box wraps before, in average characters.
 constexpr int kLongestLine = 72;
+
+// The error sign, a white cross on a red disc, drawn as shapes at the
+// program's scale: the toolkit's own picture of it goes no larger than its
+// 32 pixels at 96 per inch, and a scaled window showed it small.
+constexpr int kSignSize = 32;
+
+QPixmap ErrorSign(int size) {
+    QPixmap sign(size, size);
+    sign.fill(Qt::transparent);
+    QPainter painter(&sign);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal edge = size / 16.0;
+    painter.setPen(QPen(QColor(0x9e, 0x1a, 0x1a), edge));
+    painter.setBrush(QColor(0xe0, 0x2b, 0x2b));
+    painter.drawEllipse(QRectF(edge / 2, edge / 2, size - edge, size - edge));
+    painter.setPen(QPen(Qt::white, size / 8.0, Qt::SolidLine, Qt::RoundCap));
+    const qreal near = size * 0.32;
+    const qreal far = size - near;
+    painter.drawLine(QPointF(near, near), QPointF(far, far));
+    painter.drawLine(QPointF(far, near), QPointF(near, far));
+    return sign;
+}
 
 bool IsIsolateStart(QChar::Direction direction) {
     return direction == QChar::DirLRI || direction == QChar::DirRLI || direction == QChar::DirFSI;
@@ -128,10 +153,7 @@ ErrorBox::ErrorBox() : icon_(new QLabel), text_(new MessageText), ok_(new QPushB
     UseAccessibleInterface<MessageText, AccessibleMessage>();
     setProperty(kAlertProperty, true);
     setModal(true);
-    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon_->setPixmap(style()
-                         ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
-                         .pixmap(iconSize, iconSize));
+    icon_->setPixmap(ErrorSign(ScaledStyle::Scaled(kSignSize, *style())));
     icon_->setAlignment(Qt::AlignTop);
 
     // Read-only text that can be selected, copied and scrolled, with the

@@ -3,6 +3,8 @@
 #include "platform/controls/Accessible.h"
 #include "platform/controls/ClassInfo.h"
 #include "platform/desktop/FrameWatch.h"
+#include "platform/desktop/ScaleSettings.h"
+#include "platform/desktop/ScaledStyle.h"
 #include "platform/desktop/StandInFont.h"
 #include "platform/rtl/MulDiv.h"
 
@@ -94,27 +96,30 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::SetWindowBounds(const QRect& bounds) {
     windowBounds_ = bounds;
-    outerSizeFit_.SetOuter(bounds.size());
-    Widget()->move(bounds.topLeft());
+    outerSizeFit_.SetOuter(bounds);
     FitOuterSize(WidgetAs<Window>().Frame());
 }
 
-// The frame keeps the window's place; the client area goes inside it there.
+// The frame goes where the fit puts it, on the work area; the client area
+// goes inside it there.
 void TForm::FitOuterSize(const QMargins& frame) {
     if (windowBounds_.isEmpty()) {
         return;
     }
-    const std::optional<QSize> client = outerSizeFit_.ClientSizeFor(FrameSize(frame));
+    const QScreen* screen = Widget()->screen();
+    outerSizeFit_.SetWorkArea(screen != nullptr ? screen->availableGeometry() : QRect());
+    const std::optional<QRect> client = outerSizeFit_.ClientFor(frame);
     if (!client) {
         return;
     }
     if (frame.isNull()) {
-        Widget()->resize(*client);
+        // A window manager yet to take the window in puts its frame there.
+        Widget()->move(client->topLeft());
+        Widget()->resize(client->size());
     } else {
         // Placed from the frame, not from where Qt has the window: that may
         // not have caught up with the frame yet.
-        const QPoint inFrame(frame.left(), frame.top());
-        Widget()->setGeometry(QRect(windowBounds_.topLeft() + inFrame, *client));
+        Widget()->setGeometry(*client);
     }
 }
 
@@ -159,6 +164,7 @@ void TForm::ChooseStandInFont() {
 
 void TForm::ScaleToDisplay(int pixelsPerInch) {
     if (pixelsPerInch == designPixelsPerInch_) {
+        ScaledStyle::Install(1, 1);
         return;
     }
     // The layout's text height is its own font's; a stand-in is measured, so
@@ -167,6 +173,8 @@ void TForm::ScaleToDisplay(int pixelsPerInch) {
         standIn_ ? QFontMetrics(Widget()->font()).height() : designTextHeight_;
     SetFontHeight(MulDiv(FontHeight(), pixelsPerInch, designPixelsPerInch_));
     const int textHeight = QFontMetrics(Widget()->font()).height();
+    // Indicators and icons grow with the text, in every window of the program.
+    ScaledStyle::Install(textHeight, designTextHeight);
     if (textHeight != designTextHeight) {
         ScaleControls(textHeight, designTextHeight);
         // The whole arrangement shows at start, as it does on the design display.
@@ -177,8 +185,11 @@ void TForm::ScaleToDisplay(int pixelsPerInch) {
 
 int TForm::ScreenPixelsPerInch() {
     const QScreen* screen = QGuiApplication::primaryScreen();
+    // The scale the user set for Qt programs counts as so much more resolution.
     const int pixelsPerInch =
-        screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch())) : 0;
+        screen != nullptr
+            ? static_cast<int>(std::lround(screen->logicalDotsPerInch() * ScaleSettingFor(*screen)))
+            : 0;
     return pixelsPerInch > 0 ? pixelsPerInch : 96;
 }
 

@@ -45,7 +45,8 @@ public:
     void SetDesignPixelsPerInch(int pixelsPerInch) { designPixelsPerInch_ = pixelsPerInch; }
     void SetDesignTextHeight(int textHeight) { designTextHeight_ = textHeight; }
 
-    // The resolution the primary screen gives for text, 96 where there is none.
+    // The resolution the primary screen gives for text, 96 where there is
+    // none, raised by the scale the user set for Qt programs.
     static int ScreenPixelsPerInch();
 
     // What the form offers its stored layout: the layout itself, its fields

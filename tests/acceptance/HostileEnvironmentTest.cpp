@@ -1,5 +1,6 @@
 // The program on a real X server when its surroundings turn against it: no
-// session bus, its window destroyed by another client, the server gone.
+// session bus, a platform plugin that cannot start, its window destroyed by
+// another client, the server gone.
 
 #include "support/CaseName.h"
 #include "tests/acceptance/FigurasWindow.h"
@@ -8,12 +9,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -163,6 +167,103 @@ TEST_F(SessionBus, TheUsersOwnIsUsedWhereTheEnvironmentNamesNone) {
     // Connected: the program, and dbus-send asking.
     EXPECT_EQ(names->count(QStringLiteral("\":1.")), 2) << names->toStdString();
 }
+
+// With a display to open, a start that fails on the platform plugin says so
+// in one line, which platform, why and what there is, and ends with exit
+// code 1 and no core file.
+struct BrokenPlatform {
+    const char* what;
+    // Sets the environment up, in `scratch` where files are needed, and
+    // returns the program to start and the line it must write.
+    std::function<std::pair<QString, QString>(QProcessEnvironment&, const QString& scratch)> setUp;
+    friend void PrintTo(const BrokenPlatform& b, std::ostream* os) { *os << b.what; }
+};
+
+class BrokenPlatformPlugin : public testing::TestWithParam<BrokenPlatform> {
+protected:
+    VirtualDisplay display_;
+};
+
+TEST_P(BrokenPlatformPlugin, SaysWhatFailedInOneLineAndEndsWithExitCode1AndNoCore) {
+    ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
+    QTemporaryDir scratch;
+    QTemporaryDir workingDir;
+    ASSERT_TRUE(scratch.isValid() && workingDir.isValid());
+    QProcessEnvironment environment = display_.Environment();
+    const auto [program, expected] = GetParam().setUp(environment, scratch.path());
+    ASSERT_FALSE(program.isEmpty());
+
+    QProcess figuras;
+    figuras.setProcessEnvironment(environment);
+    figuras.setWorkingDirectory(workingDir.path());
+    // An abort would leave a core file in the working folder.
+    figuras.setChildProcessModifier([] {
+        rlimit core{};
+        getrlimit(RLIMIT_CORE, &core);
+        core.rlim_cur = core.rlim_max;
+        setrlimit(RLIMIT_CORE, &core);
+    });
+    figuras.start(program, {});
+    ASSERT_TRUE(figuras.waitForFinished(kPatienceMs));
+    const QString errors = QString::fromLocal8Bit(figuras.readAllStandardError());
+    EXPECT_EQ(figuras.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(figuras.exitCode(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1\n$").arg(expected)).match(errors).hasMatch())
+        << errors.toStdString();
+    EXPECT_EQ(QDir(workingDir.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .join(' ')
+                  .toStdString(),
+              "");
+}
+
+// The program in a folder of its own, whose qt.conf points the toolkit at a
+// plugin folder holding only the X plugin, with one of the libraries it needs
+// renamed to one no system has, as when a package is missing.
+QString ProgramWithBrokenXPlugin(const QString& scratch) {
+    const QString platforms = scratch + QStringLiteral("/plugins/platforms");
+    QFile plugin(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                 QStringLiteral("/platforms/libqxcb.so"));
+    QFile broken(platforms + QStringLiteral("/libqxcb.so"));
+    QFile conf(scratch + QStringLiteral("/qt.conf"));
+    const QString program = scratch + QStringLiteral("/figuras");
+    if (!QDir().mkpath(platforms) || !plugin.open(QIODevice::ReadOnly) ||
+        !broken.open(QIODevice::WriteOnly) || !conf.open(QIODevice::WriteOnly) ||
+        !QFile::copy(QStringLiteral(FIGURAS_PROGRAM), program)) {
+        return {};
+    }
+    QByteArray bytes = plugin.readAll();
+    if (!bytes.contains("libQt6XcbQpa.so")) {
+        return {};
+    }
+    broken.write(bytes.replace("libQt6XcbQpa.so", "libQt6XcbQpz.so"));
+    conf.write("[Paths]\nPlugins=plugins\n");
+    return program;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenPlatformPlugin,
+    testing::Values(BrokenPlatform{"NoSuchPlatform",
+                                   [](QProcessEnvironment& environment, const QString&) {
+                                       environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                                                          QStringLiteral("nonesuch"));
+                                       return std::pair{
+                                           QStringLiteral(FIGURAS_PROGRAM),
+                                           QStringLiteral(
+                                               "figuras: no plugin for the Qt platform 'nonesuch'; "
+                                               "available platforms: ([a-z-]+, )*xcb(, [a-z-]+)*")};
+                                   }},
+                    BrokenPlatform{"XPluginMissingALibrary",
+                                   [](QProcessEnvironment&, const QString& scratch) {
+                                       return std::pair{
+                                           ProgramWithBrokenXPlugin(scratch),
+                                           QStringLiteral(
+                                               "figuras: the Qt platform 'xcb' cannot start: "
+                                               "libQt6XcbQpz\\.so\\.6: cannot open shared object "
+                                               "file: No such file or directory; available "
+                                               "platforms: xcb")};
+                                   }}),
+    CaseName());
 
 // Destroyed by another client (what "xdotool windowclose" does), the window
 // is gone for good; the program ends as if it had been closed.

@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kRetangulo = QString::fromUtf8("Ret\xC3\xA2ngulo");
 const QString kDrawn = kRetangulo + QString::fromUtf8(" desenhado em ");
 
 class OrcaSays : public ProgramOnDisplay {

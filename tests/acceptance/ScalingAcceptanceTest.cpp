@@ -4,6 +4,7 @@
 
 #include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/LayoutScale.h"
 #include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/ScreenPixels.h"
 #include "tests/acceptance/ScreenVerdict.h"
@@ -16,45 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
 namespace {
 
 constexpr int kDpi = 144;
-
-// The layout's edges at this resolution: the window's font, 10 pixels at 96
-// per inch, is 15 here, and everything grows by the ratio of its text heights.
-class Scale {
-public:
-    Scale() : design_(TextHeight(10)), scaled_(TextHeight(10 * kDpi / 96)) {}
-
-    int Edge(int designed) const {
-        return static_cast<int>(std::lround(static_cast<double>(designed) * scaled_ / design_));
-    }
-    QRect Of(const QRect& designed) const {
-        const int left = Edge(designed.left());
-        const int top = Edge(designed.top());
-        return {left, top, Edge(designed.left() + designed.width()) - left,
-                Edge(designed.top() + designed.height()) - top};
-    }
-    QPoint Of(QPoint designed) const { return {Edge(designed.x()), Edge(designed.y())}; }
-    // A control inside a panel, both as the layout places them within the
-    // window: the control's edges grow from the panel's.
-    QRect Of(const QRect& panel, const QRect& designed) const {
-        return Of(designed.translated(-panel.topLeft())).translated(Of(panel).topLeft());
-    }
-
-private:
-    static int TextHeight(int pixels) {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(pixels);
-        return QFontMetrics(font).height();
-    }
-
-    int design_;
-    int scaled_;
-};
 
 bool Dark(QRgb pixel) {
     return qGray(pixel) < 128;
@@ -94,7 +61,7 @@ protected:
     }
 
     QImage last_;
-    const Scale scale_;
+    const LayoutScale scale_{kDpi};
 };
 
 TEST_F(ScaledDisplay, ShowsEverythingWholeAndDrawsInRealPixels) {

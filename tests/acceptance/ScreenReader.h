@@ -11,6 +11,9 @@
 #include <optional>
 #include <vector>
 
+// The kind the tests choose, as the window and a screen reader name it.
+inline const QString kRetangulo = QString::fromUtf8("Ret\xC3\xA2ngulo");
+
 // What a screen reader finds of a program: a D-Bus session bus of its own
 // with the accessibility bus on it (at-spi2-core), and a reader that walks a
 // program's accessible tree through AT-SPI and acts on it. Everything

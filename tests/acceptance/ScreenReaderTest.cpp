@@ -19,8 +19,6 @@ namespace {
 using Node = ScreenReader::Node;
 using Tree = ScreenReader::Tree;
 
-const QString kRetangulo = QString::fromUtf8("Ret\xC3\xA2ngulo");
-
 // The tree as a failure message shows it.
 std::string Listing(const Tree& tree) {
     std::string listing;

@@ -56,16 +56,15 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
     // clients can connect. It never resets: by default it starts afresh when
     // its last client leaves, forgetting its resources, and a program
     // connecting just as a window query leaves would be turned away.
+    screen_ = setup.screen.isEmpty() ? QSize(kWidth * setup.dpi / 96, kHeight * setup.dpi / 96)
+                                     : setup.screen;
     server_.setProgram(QStringLiteral("Xvfb"));
-    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                          QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("%1x%2x%3")
-                              .arg(kWidth * setup.dpi / 96)
-                              .arg(kHeight * setup.dpi / 96)
-                              .arg(setup.depth),
-                          QStringLiteral("-dpi"), QString::number(setup.dpi),
-                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                          QStringLiteral("-noreset")});
+    server_.setArguments(
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+         QStringLiteral("0"),
+         QStringLiteral("%1x%2x%3").arg(screen_.width()).arg(screen_.height()).arg(setup.depth),
+         QStringLiteral("-dpi"), QString::number(setup.dpi), QStringLiteral("-nolisten"),
+         QStringLiteral("tcp"), QStringLiteral("-noreset")});
     server_.setChildProcessModifier(DieWithParent);
     server_.start();
     if (!server_.waitForStarted(kPatienceMs)) {
@@ -290,7 +289,7 @@ QRect VirtualDisplay::WorkArea() const {
     // One x, y, width, height for each desktop; they are all the same here.
     const auto area = Cardinals(Root(), "_NET_WORKAREA");
     if (!area || area->size() < 4) {
-        return {0, 0, kWidth, kHeight};
+        return {QPoint(0, 0), screen_};
     }
     return {static_cast<int>((*area)[0]), static_cast<int>((*area)[1]),
             static_cast<int>((*area)[2]), static_cast<int>((*area)[3])};
@@ -345,6 +344,18 @@ bool VirtualDisplay::Drag(QPoint from, QPoint to, const std::function<bool()>& a
     const bool done = WaitUntil(arrived);
     Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
     return done;
+}
+
+void VirtualDisplay::WheelDownAndRight(QPoint where, int notches) const {
+    // One command: a second move to where the pointer already is would wait
+    // for motion that never comes.
+    const QString times = QString::number(notches);
+    Run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(where.x()),
+         QString::number(where.y()), QStringLiteral("click"), QStringLiteral("--delay"),
+         QStringLiteral("1"), QStringLiteral("--repeat"), times, QStringLiteral("5"),
+         QStringLiteral("click"), QStringLiteral("--delay"), QStringLiteral("1"),
+         QStringLiteral("--repeat"), times, QStringLiteral("7")});
 }
 
 void VirtualDisplay::Type(const QString& text) const {

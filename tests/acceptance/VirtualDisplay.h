@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,8 @@ public:
         int depth = 24;
         // An Xft.dpi that is not the screen's own, where not 0.
         int announcedDpi = 0;
+        // The screen's size in pixels, where it is not the one the resolution gives.
+        QSize screen = {};
     };
 
     VirtualDisplay();
@@ -92,6 +95,9 @@ public:
     // Presses the first button at `from` and moves to `to`; lets go once
     // `arrived` holds, or patience runs out. Whether it held.
     bool Drag(QPoint from, QPoint to, const std::function<bool()>& arrived) const;
+    // Turns the mouse wheel over `where` down by `notches`, then tilts it
+    // right as often: buttons 5 and 7.
+    void WheelDownAndRight(QPoint where, int notches) const;
     void Type(const QString& text) const;
     // Keys in xdotool's names: "Return", "ctrl+a", "alt+d".
     void Key(const QString& keys) const;
@@ -127,6 +133,7 @@ private:
     std::optional<std::vector<std::uint32_t>> Cardinals(unsigned long window,
                                                         const char* property) const;
 
+    QSize screen_;
     QProcess server_;
     QProcess windowManager_;
     QString name_;

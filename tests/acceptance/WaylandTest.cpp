@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -136,7 +137,8 @@ std::optional<QPoint> Find(const QImage& shot, const QImage& part) {
 // of the screen, drawn by the CPU, input from the display's mouse and keyboard.
 class Weston {
 public:
-    explicit Weston(const VirtualDisplay& display) : display_(display) {
+    // `scale` is the output's: each of its pixels is that many of the screen's across.
+    explicit Weston(const VirtualDisplay& display, int scale = 1) : display_(display) {
         // Wayland sockets live in the runtime folder, private to its user.
         if (!runtime_.isValid()) {
             error_ = QStringLiteral("no runtime folder: ") + runtime_.errorString();
@@ -154,9 +156,10 @@ public:
         process_ = display.Start(
             QStringLiteral("weston"),
             {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-             QStringLiteral("--width=%1").arg(VirtualDisplay::kWidth),
-             QStringLiteral("--height=%1").arg(VirtualDisplay::kHeight),
-             QStringLiteral("--socket=") + kSocket, QStringLiteral("--config=") + config},
+             QStringLiteral("--width=%1").arg(VirtualDisplay::kWidth * scale),
+             QStringLiteral("--height=%1").arg(VirtualDisplay::kHeight * scale),
+             QStringLiteral("--scale=%1").arg(scale), QStringLiteral("--socket=") + kSocket,
+             QStringLiteral("--config=") + config},
             environment);
         WaitForDesktop();
     }
@@ -206,8 +209,8 @@ private:
                 // and then weston takes no pointer motion at all until the
                 // pointer has been there: take it there, then to the corner
                 // where no window goes.
-                for (const QPoint& to : {QPoint{0, 0}, QPoint{VirtualDisplay::kWidth - 1,
-                                                              VirtualDisplay::kHeight - 1}}) {
+                for (const QPoint& to :
+                     {QPoint{0, 0}, QPoint{shot.width() - 1, shot.height() - 1}}) {
                     display_.Run(QStringLiteral("xdotool"),
                                  {QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                   QString::number(to.x()), QString::number(to.y())});
@@ -321,6 +324,59 @@ TEST_F(Wayland, DrawsReportsABadNumberAndClosesWithExitCodeZero) {
     EXPECT_TRUE(window_->WaitUntilEnded()) << "the close button did not end the program";
     EXPECT_EQ(window_->Ending().toStdString(), "exit code 0");
     EXPECT_EQ(window_->Errors().toStdString(), "") << "the program wrote on its standard error";
+}
+
+// Docks and software centres match the window with the desktop entry that
+// bears the AppStream id; the protocol log shows what the program told weston.
+TEST_F(Wayland, TellsTheCompositorItsDesktopEntry) {
+    QProcessEnvironment environment = weston_->ClientEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    const auto second = display_.Start(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
+    const QRegularExpression request(
+        QStringLiteral(R"re(xdg_toplevel[@#]\d+\.set_app_id\("([^"]*)"\))re"));
+    QString log;
+    QRegularExpressionMatch found;
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!(found = request.match(log)).hasMatch() && second->state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+        second->waitForReadyRead(100);
+        log += QString::fromLocal8Bit(second->readAllStandardError());
+    }
+    ASSERT_TRUE(found.hasMatch()) << "the program set no app_id";
+    EXPECT_EQ(found.captured(1).toStdString(), "org.example.figuras");
+}
+
+// A compositor's output scale gives the whole window at that scale, title
+// bar included: nothing clipped, nothing cancelled.
+TEST(WaylandOutputScale, OfTwoShowsTheWholeWindowTwiceAsLarge) {
+    const VirtualDisplay display(VirtualDisplay::Setup{
+        .screen = QSize(2 * VirtualDisplay::kWidth, 2 * VirtualDisplay::kHeight)});
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    const Weston weston(display, 2);
+    ASSERT_TRUE(weston.Ready()) << weston.Error().toStdString();
+    // Weston places a new window where it likes, but never under this corner.
+    display.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                            QString::number(2 * VirtualDisplay::kWidth - 1),
+                                            QString::number(2 * VirtualDisplay::kHeight - 1)});
+    const auto program =
+        display.Start(QStringLiteral(FIGURAS_PROGRAM), {}, weston.ClientEnvironment());
+    std::optional<QRect> seen;
+    QImage last;
+    const bool settled = VirtualDisplay::WaitUntil([&] {
+        last = display.Screenshot();
+        const std::optional<QRect> now = last.isNull() ? std::nullopt : FirstWindow(last);
+        const bool same = now && now == seen;
+        seen = now;
+        return same;
+    });
+    KeepScreenshotOfFailedTest(last);
+    ASSERT_TRUE(settled) << "no window showed; the program wrote:\n"
+                         << program->readAllStandardError().toStdString();
+    // The toolkit's own title bar and border, drawn at the scale, may round
+    // a pixel or two of the output's differently.
+    const QSize twice = 2 * FigurasWindow::Places().Form1.size();
+    EXPECT_NEAR(seen->width(), twice.width(), 4);
+    EXPECT_NEAR(seen->height(), twice.height(), 4);
 }
 
 } // namespace

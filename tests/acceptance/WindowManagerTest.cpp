@@ -86,6 +86,32 @@ TEST_P(Framing, TheColourDialogsFrameIsCentredWithAThirdOfTheFreeHeightAbove) {
     EXPECT_EQ(display_.FrameExtents(dialog).isNull(), !GetParam().windowManager);
 }
 
+// Task bars, icon boxes and docks name the program, not its window; the
+// window's title stays its own.
+TEST_P(Framing, TheDesktopKnowsTheProgramAsFiguras) {
+    const auto property = [this](unsigned long window, const char* name) {
+        return display_
+            .Run(QStringLiteral("xprop"),
+                 {QStringLiteral("-id"), QString::number(window), QLatin1String(name)})
+            .value_or(QString())
+            .trimmed()
+            .toStdString();
+    };
+    EXPECT_EQ(property(window_->Id(), "WM_CLASS"), R"(WM_CLASS(STRING) = "figuras", "Figuras")");
+    EXPECT_EQ(property(window_->Id(), "WM_ICON_NAME"), R"(WM_ICON_NAME(STRING) = "Figuras")");
+    EXPECT_EQ(property(window_->Id(), "_NET_WM_ICON_NAME"),
+              R"(_NET_WM_ICON_NAME(UTF8_STRING) = "Figuras")");
+    EXPECT_EQ(property(window_->Id(), "_NET_WM_NAME"), R"(_NET_WM_NAME(UTF8_STRING) = "Form1")");
+
+    ASSERT_TRUE(ChooseRectangle()) << "the entry panel did not show";
+    window_->Press(FigurasWindow::Places().btColorir);
+    const unsigned long dialog = display_.WaitForWindow(QStringLiteral("Color"));
+    ASSERT_NE(dialog, 0u) << "no colour dialog";
+    EXPECT_EQ(property(dialog, "_NET_WM_ICON_NAME"),
+              R"(_NET_WM_ICON_NAME(UTF8_STRING) = "Figuras")");
+    EXPECT_EQ(property(dialog, "WM_CLASS"), R"(WM_CLASS(STRING) = "figuras", "Figuras")");
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, Framing,
                          testing::Values(Desktop{"WithoutAWindowManager", false},
                                          Desktop{"UnderOpenbox", true}),

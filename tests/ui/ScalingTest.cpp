@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -107,12 +108,21 @@ TEST_P(Scaled, MovesAndSizesEveryControlByTheTextHeight) {
 }
 
 TEST_P(Scaled, ShowsTheWholeArrangementAtStart) {
-    // The client area grows as everything in it; the frame is the window system's.
+    // The outer size grows as everything in it, as far as the work area
+    // allows; the frame is the window system's, taken once.
     const QSize frame = form->Widget()->frameGeometry().size() - form->Widget()->size();
-    EXPECT_EQ(form->Widget()->size(), QSize(Edge(555 - frame.width()), Edge(371 - frame.height())));
+    const QSize outer(Edge(555), Edge(371));
+    const QSize fitted = outer.boundedTo(form->Widget()->screen()->availableGeometry().size());
+    EXPECT_EQ(form->Widget()->size(), fitted - frame);
     Choose(Kind::Retangulo);
     QApplication::processEvents();
     ASSERT_TRUE(form->btDesenhar->Widget()->isVisible());
+    if (fitted != outer) {
+        // The window's own scroll bars give the rest.
+        EXPECT_TRUE(Window().horizontalScrollBar()->isVisible() ||
+                    Window().verticalScrollBar()->isVisible());
+        return;
+    }
     EXPECT_FALSE(Window().horizontalScrollBar()->isVisible());
     EXPECT_FALSE(Window().verticalScrollBar()->isVisible());
     const QRect client = Window().viewport()->rect();

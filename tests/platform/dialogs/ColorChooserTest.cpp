@@ -378,3 +378,26 @@ TEST(ChooserOnScreen, OpensWhereThePlacementSays) {
 }
 
 } // namespace
+
+namespace {
+
+// OK and Cancel share one width at every font size; "OK" alone would be the
+// narrower at large sizes.
+class ChooserButtons : public testing::TestWithParam<int> {};
+
+TEST_P(ChooserButtons, ShareOneWidth) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(GetParam());
+    ColorChooser chooser(nullptr, font);
+    chooser.show();
+    const auto* ok = chooser.findChild<QPushButton*>(QStringLiteral("ok"));
+    const auto* cancel = chooser.findChild<QPushButton*>(QStringLiteral("cancel"));
+    ASSERT_TRUE(ok != nullptr && cancel != nullptr);
+    EXPECT_EQ(ok->width(), cancel->width());
+    EXPECT_GE(ok->width(), QFontMetrics(font).horizontalAdvance(QStringLiteral("Cancel")));
+}
+
+INSTANTIATE_TEST_SUITE_P(FontSizes, ChooserButtons, testing::Values(10, 20, 30),
+                         [](const auto& info) { return std::to_string(info.param) + "px"; });
+
+} // namespace

@@ -1,4 +1,6 @@
 #include "platform/forms/ErrorBox.h"
+
+#include "platform/desktop/ScaledStyle.h"
 #include "platform/rtl/Format.h"
 
 #include "tests/support/CaseName.h"
@@ -97,16 +99,33 @@ TEST(ShownMessage, TheWordsAroundTheUsersTextKeepTheirOrder) {
 
 TEST(ErrorBoxLook, HasTheErrorIconAndOneOkButton) {
     ErrorBox box;
-    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    const QImage expected = box.style()
-                                ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
-                                .pixmap(size, size)
-                                .toImage();
-    EXPECT_EQ(box.Icon().pixmap().toImage(), expected);
+    // As large as the toolkit's own picture of it at 96 per inch.
+    const int size = 32;
+    const QImage icon = box.Icon().pixmap().toImage();
+    EXPECT_EQ(icon.size(), QSize(size, size));
+    // A white cross on a red disc.
+    EXPECT_EQ(icon.pixelColor(size / 2, size / 2), QColor(Qt::white));
+    const QColor disc = icon.pixelColor(size / 2, size / 6);
+    EXPECT_GT(disc.red(), 180);
+    EXPECT_LT(disc.green(), 90);
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(box.OkButton().text(), QStringLiteral("OK"));
     EXPECT_TRUE(box.OkButton().isDefault());
     EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
     EXPECT_TRUE(box.isModal());
+}
+
+// The icon grows with the program's scale, drawn anew at each size.
+TEST(ErrorBoxLook, TheIconGrowsWithTheScale) {
+    const int design = ErrorBox().Icon().pixmap().width();
+    for (const int scale : {2, 3}) {
+        ScaledStyle::Install(scale, 1);
+        const ErrorBox box;
+        const QImage icon = box.Icon().pixmap().toImage();
+        EXPECT_EQ(icon.size(), QSize(design * scale, design * scale)) << scale;
+        EXPECT_EQ(icon.pixelColor(icon.width() / 2, icon.height() / 2), QColor(Qt::white)) << scale;
+    }
+    ScaledStyle::Install(1, 1);
 }
 
 struct FitCase {

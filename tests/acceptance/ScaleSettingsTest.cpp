@@ -1,0 +1,155 @@
+// Every way a user sets a scale gives the whole window at that scale: the
+// X resource Xft.dpi, and the toolkit's QT_SCALE_FACTOR and
+// QT_SCREEN_SCALE_FACTORS, which the program takes over. The window, its
+// text, its radio indicators and the error box's icon all grow by the same
+// ratio; none of them is cancelled out or left at its 96-dpi size.
+
+#include "tests/acceptance/ErrorBoxOnScreen.h"
+#include "tests/acceptance/FailedTestScreenshot.h"
+#include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/LayoutScale.h"
+#include "tests/acceptance/VirtualDisplay.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using Kind = FigurasWindow::Kind;
+
+struct Setting {
+    const char* what;
+    int dpi;
+    const char* variable;
+    const char* value;
+    friend void PrintTo(const Setting& s, std::ostream* os) { *os << s.what; }
+};
+
+// What a user sees of the scale.
+struct Seen {
+    QSize window;
+    // The round button of the first item, across.
+    int indicator = 0;
+    // The error box's red icon, across.
+    int icon = 0;
+};
+
+bool Red(QRgb pixel) {
+    return qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+// The run of columns from the left of `area` that hold anything but `face`,
+// up to the first column that is all face again.
+int FirstInkWidth(const QImage& shot, const QRect& area, QRgb face) {
+    int first = -1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool ink = false;
+        for (int y = area.top(); y <= area.bottom() && !ink; ++y) {
+            ink = shot.pixel(x, y) != face;
+        }
+        if (ink && first < 0) {
+            first = x;
+        } else if (!ink && first >= 0) {
+            return x - first;
+        }
+    }
+    return 0;
+}
+
+int RedWidth(const QImage& shot) {
+    int left = shot.width();
+    int right = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (Red(shot.pixel(x, y))) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right >= left ? right - left + 1 : 0;
+}
+
+class ScaleSettings : public testing::TestWithParam<Setting> {
+protected:
+    void TearDown() override { KeepScreenshotOfFailedTest(last_); }
+
+    // The program on a display of this resolution, large enough for the
+    // window at 200 %, in this environment.
+    std::optional<Seen> Look(int dpi, const char* variable, const char* value, int scaleDpi) {
+        VirtualDisplay display(VirtualDisplay::Setup{.dpi = dpi, .screen = QSize(2048, 1536)});
+        if (!display.Ready()) {
+            ADD_FAILURE() << display.Error().toStdString();
+            return std::nullopt;
+        }
+        QProcessEnvironment environment = display.Environment();
+        if (variable != nullptr) {
+            environment.insert(QLatin1String(variable), QLatin1String(value));
+        }
+        FigurasWindow window(display, environment);
+        if (window.Id() == 0) {
+            ADD_FAILURE() << "no window: " << window.Errors().toStdString();
+            return std::nullopt;
+        }
+        const LayoutScale scale(scaleDpi);
+        const LayoutPlaces& places = FigurasWindow::Places();
+        Seen seen;
+        seen.window = window.Geometry().size();
+        last_ = display.Screenshot();
+        const QRgb face = last_.pixel(window.OnScreen(QPoint(4, 4)));
+        // Across the first item's middle, from just inside the group's frame.
+        const QRect group = scale.Of(places.rgTiposFiguras);
+        const int middle = scale.Edge(places.items[0].center().y());
+        seen.indicator = FirstInkWidth(
+            last_, window.OnScreen(QRect(group.left() + 2, middle - 1, group.width() / 2, 3)),
+            face);
+
+        display.Click(window.OnScreen(scale.Of(FigurasWindow::ItemButton(Kind::Retangulo))));
+        // Nothing in the boxes: drawing reports the empty number.
+        const QPoint desenhar = window.OnScreen(scale.Of(places.btDesenhar).center());
+        VirtualDisplay::WaitUntil([&] {
+            display.Click(desenhar);
+            return display.WaitForWindow(kErrorBoxTitle) != 0;
+        });
+        VirtualDisplay::WaitUntil([&] {
+            last_ = display.Screenshot();
+            seen.icon = RedWidth(last_);
+            return seen.icon > 0;
+        });
+        return seen;
+    }
+
+    QImage last_;
+};
+
+TEST_P(ScaleSettings, GrowTheWholeWindowItsIndicatorsAndItsIconsAlike) {
+    const std::optional<Seen> design = Look(96, nullptr, nullptr, 96);
+    ASSERT_TRUE(design.has_value());
+    const std::optional<Seen> scaled =
+        Look(GetParam().dpi, GetParam().variable, GetParam().value, 192);
+    ASSERT_TRUE(scaled.has_value());
+
+    const LayoutScale scale(192);
+    const QSize outer = FigurasWindow::Places().Form1.size();
+    EXPECT_EQ(scaled->window, QSize(scale.Edge(outer.width()), scale.Edge(outer.height())));
+    ASSERT_GT(design->indicator, 0);
+    ASSERT_GT(design->icon, 0);
+    EXPECT_NEAR(scaled->indicator, scale.Edge(design->indicator), 2)
+        << "the radio indicator is " << scaled->indicator << " across, " << design->indicator
+        << " at 96 dpi";
+    EXPECT_NEAR(scaled->icon, scale.Edge(design->icon), 3)
+        << "the error icon is " << scaled->icon << " across, " << design->icon << " at 96 dpi";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ScaleSettings,
+                         testing::Values(Setting{"XftDpi192", 192, nullptr, nullptr},
+                                         Setting{"QtScreenScaleFactors2", 96,
+                                                 "QT_SCREEN_SCALE_FACTORS", "2"},
+                                         Setting{"QtScaleFactor2", 96, "QT_SCALE_FACTOR", "2"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace
