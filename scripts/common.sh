@@ -12,7 +12,7 @@ FIGURAS_RUN_PACKAGES=(
 # installed files and of the Debian package.
 FIGURAS_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-tidy
+    clang libclang-rt-dev clang-tidy
     fonts-dejavu-core dbus-x11 xclip openbox libxcb-xtest0-dev
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream file man-db lintian
