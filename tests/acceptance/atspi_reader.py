@@ -21,6 +21,30 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
 
+# The roles the tests name, by their number on the bus, which is the role
+# itself: at-spi2-core's spelling of it changes between releases (2.46 says
+# "push button", 2.56 "button"). Others go by that spelling.
+ROLES = {
+    Atspi.Role.ALERT: "alert",
+    Atspi.Role.DIALOG: "dialog",
+    Atspi.Role.FRAME: "frame",
+    Atspi.Role.IMAGE: "image",
+    Atspi.Role.LABEL: "label",
+    Atspi.Role.LIST: "list",
+    Atspi.Role.LIST_ITEM: "list item",
+    Atspi.Role.PANEL: "panel",
+    Atspi.Role.PUSH_BUTTON: "push button",
+    Atspi.Role.RADIO_BUTTON: "radio button",
+    Atspi.Role.SLIDER: "slider",
+    Atspi.Role.TEXT: "text",
+}
+
+
+def role(node):
+    number = node.get_role()
+    return ROLES.get(number, Atspi.role_get_name(number))
+
+
 def fail(message):
     print(message, file=sys.stderr)
     sys.exit(1)
@@ -59,7 +83,7 @@ def describe(node, depth):
     valued = "Value" in node.get_interfaces()
     return {
         "depth": depth,
-        "role": node.get_role_name(),
+        "role": role(node),
         "name": node.get_name(),
         "description": node.get_description(),
         "states": sorted(Atspi.StateType(s).value_nick for s in states),
@@ -72,11 +96,11 @@ def describe(node, depth):
     }
 
 
-def find(app, role, name):
+def find(app, wanted, name):
     for node, _ in walk(app):
-        if node.get_role_name() == role and node.get_name() == name:
+        if role(node) == wanted and node.get_name() == name:
             return node
-    fail(f"no {role} named {name!r}")
+    fail(f"no {wanted} named {name!r}")
 
 
 def main(argv):
