@@ -110,10 +110,12 @@ void TApplication::Run() {
         return;
     }
     mainForm_->Show();
-    // Destroyed by another client, the window is gone for good: end as if closed.
-    const WindowDestroyWatch watch(*mainForm_->Widget(), [] { QCoreApplication::exit(0); });
-    const IdleTrim trim(*QAbstractEventDispatcher::instance());
-    exitCode_ = QApplication::exec();
+    {
+        // Destroyed by another client, the window is gone for good: end as if closed.
+        const WindowDestroyWatch watch(*mainForm_->Widget(), [] { QCoreApplication::exit(0); });
+        const IdleTrim trim(*QAbstractEventDispatcher::instance());
+        exitCode_ = QApplication::exec();
+    }
     if (qt_ != nullptr && ToolkitTeardownHangs()) {
         // The program ends here: its own objects go while the toolkit is still
         // there, the toolkit's are left to the process's end, and the
