@@ -39,6 +39,12 @@ ensure_packages() {
         echo "Installing: ${missing[*]}"
         as_root apt-get update -qq
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        # Debian 13 writes the X font indexes of fonts-urw-base35's folder after
+        # fontconfig has cached it: that system cache is stale then, and every
+        # program a user starts writes a cache of its own under ~/.cache.
+        if command -v fc-cache >/dev/null; then
+            as_root fc-cache -s
+        fi
     fi
 }
 
