@@ -5,6 +5,8 @@
 #include "platform/forms/Application.h"
 #include "ui/Principal.h"
 
+#include "PaintCounter.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -22,25 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Counts the paints a widget gets, so that a draw can wait for its own.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-
-    int Count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++count_;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    int count_ = 0;
-};
 
 // As the user's press would: through the button's click event.
 void PressDesenhar(TForm1& form) {

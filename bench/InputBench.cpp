@@ -26,7 +26,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -98,6 +100,26 @@ void PasteOver(QLineEdit& edit) {
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Answers each error box once it shows, from within its modal loop.
+class BoxAnswer : public QObject {
+public:
+    explicit BoxAnswer(std::function<void(ErrorBox&)> answer) : answer_(std::move(answer)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* box = dynamic_cast<ErrorBox*>(watched);
+            box != nullptr && event->type() == QEvent::Show) {
+            QMetaObject::invokeMethod(
+                box, [this, box] { answer_(*box); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void(ErrorBox&)> answer_;
+};
+
 } // namespace
 
 int main(int, char** argv) {
@@ -110,7 +132,7 @@ int main(int, char** argv) {
     int boxes = 0;
     Clock::time_point pressed;
     double boxUpMs = 0;
-    application.OnErrorBox = [&](ErrorBox& box) {
+    const BoxAnswer answer([&](ErrorBox& box) {
         boxUpMs = MsSince(pressed);
         ++boxes;
         // Answered once it is on the screen, as a user would.
@@ -118,7 +140,7 @@ int main(int, char** argv) {
             Fail("the error box did not show");
         }
         box.OkButton().click();
-    };
+    });
     form.Show();
     if (!QTest::qWaitForWindowExposed(form.Widget())) {
         Fail("the window did not show");

@@ -211,8 +211,9 @@ void MeasureDraws(Platform& platform, const std::filesystem::path& folder,
     }
 }
 
-constexpr double kTimeTarget = 1.2;
-constexpr double kMemoryTarget = 1.15;
+// Against the bare window with one label: no program with text starts for less.
+constexpr double kTimeTarget = 1.05;
+constexpr double kMemoryTarget = 1.05;
 constexpr double kDrawSizesTarget = 1.5;
 constexpr double kDrawLimitUs = 1000;
 // Under a byte per draw from the 1,000th to the 100,000th.
@@ -266,12 +267,13 @@ void PrintTable(const std::vector<Platform>& platforms, int runs) {
             [&](const Platform& p) { return Format(unit.c_str(), value(p.bareText)); });
         Row(platforms, "figuras",
             [&](const Platform& p) { return Format(unit.c_str(), value(p.figuras)); });
-        const std::string target = Format("figuras / bare (target <= %.2fx)", measure.target);
-        Row(platforms, target.c_str(), [&](const Platform& p) {
-            return Ratio(value(p.figuras) / value(p.bare), measure.target);
+        Row(platforms, "figuras / bare", [&](const Platform& p) {
+            return Format("%.2fx", value(p.figuras) / value(p.bare));
         });
-        Row(platforms, "figuras / bare with one label", [&](const Platform& p) {
-            return Format("%.2fx", value(p.figuras) / value(p.bareText));
+        const std::string target =
+            Format("figuras / bare with one label (target <= %.2fx)", measure.target);
+        Row(platforms, target.c_str(), [&](const Platform& p) {
+            return Ratio(value(p.figuras) / value(p.bareText), measure.target);
         });
     }
 

@@ -1,4 +1,5 @@
-# Runs one fuzzer for a bounded time: cmake -DFUZZER=... -DSEEDS=... -DWORK=... -P RunFuzzer.cmake
+# Runs one fuzzer for a bounded time:
+# cmake -DFUZZER=... -DSEEDS=... -DWORK=... [-DSEED=file] -P RunFuzzer.cmake
 # FIGURAS_FUZZ_SECONDS in the environment sets the time (20 s by default).
 # New inputs go into WORK, emptied first, so the committed seeds never grow.
 
@@ -10,6 +11,9 @@ endif()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/corpus)
+if(SEED)
+    file(COPY ${SEED} DESTINATION ${WORK}/corpus)
+endif()
 
 # -max_len reaches past the 4096-character message limit even in multi-byte text.
 execute_process(

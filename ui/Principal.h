@@ -41,9 +41,6 @@ public:
     void btDesenharClick(TObject* Sender);
     void btColorirClick(TObject* Sender);
 
-    // The figure the next drawing uses, if any; for looking at, not changing.
-    const TFiguraGeometrica* FiguraAtual() const { return Figura.get(); }
-
 protected:
     void Publish(TPublisher& published) override;
 

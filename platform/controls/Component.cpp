@@ -1,5 +1,7 @@
 #include "platform/controls/Component.h"
 
+#include "platform/controls/ClassInfo.h"
+
 TComponent::~TComponent() {
     DestroyComponents();
 }
@@ -13,4 +15,9 @@ void TComponent::DestroyComponents() {
 void TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
+}
+
+const ClassInfo& TComponent::Class() {
+    static const ClassInfo info{"TComponent", nullptr, {}, {}};
+    return info;
 }

@@ -7,10 +7,15 @@
 #include <string_view>
 #include <vector>
 
+struct ClassInfo;
+
 // Something a form is made of. A component owns the components made through
 // it and destroys them, the last made first, when it goes.
 class TComponent : public TObject {
 public:
+    // What a stored layout may say of the class.
+    static const ClassInfo& Class();
+
     TComponent() = default;
     ~TComponent() override;
 

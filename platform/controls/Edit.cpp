@@ -1,5 +1,7 @@
 #include "platform/controls/Edit.h"
 
+#include "platform/controls/ClassInfo.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -79,4 +81,12 @@ void TEdit::KeepOnlyLatestStep(const QString& before, const QString& after) {
     edit.setSelection(static_cast<int>(change.start), static_cast<int>(change.removed));
     edit.insert(after.mid(change.start, change.inserted));
     edit.blockSignals(blocked);
+}
+
+const ClassInfo& TEdit::Class() {
+    static const ClassInfo info{kClassName,
+                                &TWinControl::Class(),
+                                MakeComponent<TEdit>,
+                                {StringProperty("Text", &TEdit::SetText)}};
+    return info;
 }

@@ -1,6 +1,7 @@
 #include "platform/controls/Image.h"
 
 #include "platform/controls/Accessible.h"
+#include "platform/controls/ClassInfo.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -71,4 +72,9 @@ void TImage::RectangleDrawn(int left, int top, int right, int bottom) {
         (brush.Style() == TBrushStyle::bsSolid ? ", filled with " + ColorName(brush.Color())
                                                : ", not filled");
     Widget()->setAccessibleDescription(QString::fromStdString(text));
+}
+
+const ClassInfo& TImage::Class() {
+    static const ClassInfo info{kClassName, &TControl::Class(), MakeComponent<TImage>, {}};
+    return info;
 }

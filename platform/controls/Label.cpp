@@ -1,5 +1,6 @@
 #include "platform/controls/Label.h"
 
+#include "platform/controls/ClassInfo.h"
 #include "platform/controls/WinControl.h"
 
 #include <QFontMetrics>
@@ -52,4 +53,22 @@ void TLabel::SetFocusControl(TWinControl* control) {
     // Qt's buddy gives the accelerator, the underline and the edit box's
     // accessible name.
     Label().setBuddy(control != nullptr ? control->Widget() : nullptr);
+}
+
+const ClassInfo& TLabel::Class() {
+    static const ClassInfo info{
+        kClassName,
+        &TControl::Class(),
+        MakeComponent<TLabel>,
+        {
+            StringProperty("Caption", &TLabel::SetCaption),
+            EnumProperty("Alignment",
+                         std::vector<std::pair<std::string_view, TAlignment>>{
+                             {"taLeftJustify", TAlignment::taLeftJustify},
+                             {"taRightJustify", TAlignment::taRightJustify},
+                             {"taCenter", TAlignment::taCenter}},
+                         &TLabel::SetAlignment),
+            ReferenceProperty("FocusControl", &TLabel::SetFocusControl),
+        }};
+    return info;
 }

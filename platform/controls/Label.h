@@ -9,6 +9,7 @@
 #include <string_view>
 
 class TWinControl;
+struct ClassInfo;
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
@@ -17,6 +18,8 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 class TLabel : public TControl {
 public:
     static constexpr std::string_view kClassName = "TLabel";
+    // What a stored layout may say of the class.
+    static const ClassInfo& Class();
 
     TLabel();
 

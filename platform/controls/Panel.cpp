@@ -1,6 +1,7 @@
 #include "platform/controls/Panel.h"
 
 #include "platform/controls/Accessible.h"
+#include "platform/controls/ClassInfo.h"
 
 #include <QFrame>
 
@@ -28,4 +29,9 @@ TPanel::TPanel() : TWinControl(MakePanelWidget()) {}
 
 QRect TPanel::AlignRect() const {
     return ClientWidget()->rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
+}
+
+const ClassInfo& TPanel::Class() {
+    static const ClassInfo info{kClassName, &TWinControl::Class(), MakeComponent<TPanel>, {}};
+    return info;
 }

@@ -43,8 +43,10 @@ IdleTrim::IdleTrim(QAbstractEventDispatcher& loop, const TrimRule& rule)
 }
 
 void IdleTrim::AboutToBlock() {
-    // The pass that ran the last look did no work of the program's: watching
-    // after it would keep an idle loop waking up for good.
+    // Right after a look the loop was woken by the look's own timer, not by
+    // any work of the program's. Watching again then would wake an idle loop
+    // once a period for good, so the next watch waits until something else
+    // has woken the loop. A watch already running goes on.
     if (std::exchange(lookedLast_, false) || timer_ != 0) {
         return;
     }

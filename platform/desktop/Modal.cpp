@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-int ExecModal(QDialog& dialog, const std::function<void()>& shown) {
+int ExecModal(QDialog& dialog) {
     // Nothing asks for a dialog's interface before it shows, so this comes
     // in time even for the first dialog.
     UseAccessibleInterface<QDialog, AccessibleDialog>();
@@ -41,10 +41,6 @@ int ExecModal(QDialog& dialog, const std::function<void()>& shown) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
     const QPointer<QWidget> previous = QApplication::activeWindow();
-    if (shown) {
-        // Queued, so it runs once exec() has shown the dialog and turns its loop.
-        QMetaObject::invokeMethod(&dialog, shown, Qt::QueuedConnection);
-    }
     // Destroyed by another client, the dialog can never be answered: it counts
     // as cancelled, or its loop would hold the program's windows for ever.
     const WindowDestroyWatch watch(dialog, [&dialog] {

@@ -21,9 +21,15 @@ QStringList StandInFamilies() {
             QStringLiteral("DejaVu Sans")};
 }
 
+bool Installed(const QString& family) {
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 QString FirstInstalled(const QStringList& families) {
-    const auto found = std::find_if(families.begin(), families.end(),
-                                    [](const QString& f) { return QFontDatabase::hasFamily(f); });
+    const QStringList installed = QFontDatabase::families();
+    const auto found = std::find_if(families.begin(), families.end(), [&](const QString& f) {
+        return installed.contains(f, Qt::CaseInsensitive);
+    });
     return found != families.end() ? *found
                                    : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
@@ -39,7 +45,7 @@ bool TextsFit(const QFont& font, const std::vector<BoxedText>& texts) {
 QFont StandInFont(const QStringList& families, int pixelSize, const std::vector<BoxedText>& texts) {
     for (const QString& family : families) {
         const QFont font = Sized(family, pixelSize);
-        if (QFontDatabase::hasFamily(family) && TextsFit(font, texts)) {
+        if (Installed(family) && TextsFit(font, texts)) {
             return font;
         }
     }

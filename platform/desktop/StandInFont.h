@@ -18,6 +18,12 @@ struct BoxedText {
 // the others are at hand on any Debian desktop.
 QStringList StandInFamilies();
 
+// Whether the machine has a family of that very name. Unlike the toolkit's
+// own test it asks the font configuration for no alias: an alias is matched
+// to whatever font is near, not measured against the layout's texts, and
+// each lookup runs through all of the configuration's rules again.
+bool Installed(const QString& family);
+
 // The first installed of `families`, else the family of the system's own font.
 QString FirstInstalled(const QStringList& families);
 

@@ -1,5 +1,6 @@
 #include "platform/dialogs/ColorDialog.h"
 
+#include "platform/controls/ClassInfo.h"
 #include "platform/controls/Control.h"
 #include "platform/desktop/Modal.h"
 
@@ -17,11 +18,21 @@ bool TColorDialog::Execute() {
     chooser.setWindowModality(Qt::ApplicationModal);
     chooser.SetCurrentColor(color_);
     chooser.SetCustomColors(customColors_);
-    const auto shown = OnShow ? [this, &chooser] { OnShow(chooser); } : std::function<void()>();
-    if (ExecModal(chooser, shown) != QDialog::Accepted) {
+    if (ExecModal(chooser) != QDialog::Accepted) {
         return false;
     }
     color_ = chooser.CurrentColor();
     customColors_ = chooser.CustomColors();
     return true;
+}
+
+const ClassInfo& TColorDialog::Class() {
+    static const ClassInfo info{kClassName,
+                                &TComponent::Class(),
+                                MakeComponent<TColorDialog>,
+                                {
+                                    BooleanProperty("Ctl3D", &TColorDialog::SetCtl3D),
+                                    IntegerProperty("Color", &TColorDialog::SetColor),
+                                }};
+    return info;
 }

@@ -4,14 +4,17 @@
 #include "platform/dialogs/ColorChooser.h"
 #include "platform/graphics/Color.h"
 
-#include <functional>
 #include <string_view>
+
+struct ClassInfo;
 
 // The colour dialog component: no window of its own, it keeps the colour and
 // the sixteen custom colours between runs of the chooser.
 class TColorDialog : public TComponent {
 public:
     static constexpr std::string_view kClassName = "TColorDialog";
+    // What a stored layout may say of the class.
+    static const ClassInfo& Class();
 
     TColorDialog();
     ~TColorDialog() override;
@@ -32,10 +35,6 @@ public:
     // the chosen colour and the custom colours are kept as the user left them.
     // On cancel nothing changes.
     bool Execute();
-
-    // Called once the chooser shows, from within its modal loop; lets a test
-    // (or anything else) answer it.
-    std::function<void(ColorChooser&)> OnShow;
 
 private:
     TColor color_ = clBlack;

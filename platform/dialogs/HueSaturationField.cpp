@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -15,6 +16,10 @@ namespace {
 
 constexpr int kFieldLuminance = kHlsMax / 2;
 constexpr int kBorder = 2;
+// The cross: four arms of a three-pixel pen around a gap at its centre.
+constexpr int kCrossGap = 3;
+constexpr int kCrossArm = 6;
+constexpr int kCrossPen = 3;
 
 int Scale(int value, int from, int to) {
     return from <= 1 ? 0 : (value * to + (from - 1) / 2) / (from - 1);
@@ -38,10 +43,14 @@ void HueSaturationField::SetHueSaturation(int hue, int saturation) {
     if (hue == hue_ && saturation == saturation_) {
         return;
     }
+    // Only the old cross and the new one change, as the toolkit's scribble
+    // example repaints: the whole field would cost every motion of a drag.
+    const QRect before = CrossBounds();
     hue_ = hue;
     saturation_ = saturation;
     UpdateAccessibleName();
-    update();
+    update(before);
+    update(CrossBounds());
 }
 
 QSize HueSaturationField::sizeHint() const {
@@ -67,22 +76,35 @@ void HueSaturationField::resizeEvent(QResizeEvent*) {
     }
 }
 
-void HueSaturationField::paintEvent(QPaintEvent*) {
+QPoint HueSaturationField::Cross() const {
+    const QRect area = Spectrum();
+    return {area.left() + Scale(hue_, kHueSteps, area.width() - 1),
+            area.top() + Scale(kHlsMax - saturation_, kHlsMax + 1, area.height() - 1)};
+}
+
+QRect HueSaturationField::CrossBounds() const {
+    // The arms' ends and the pen's square caps, with a pixel to spare.
+    const int reach = kCrossGap + kCrossArm + kCrossPen;
+    return QRect(Cross() - QPoint(reach, reach), Cross() + QPoint(reach, reach));
+}
+
+void HueSaturationField::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = Spectrum();
-    painter.fillRect(rect(), palette().color(QPalette::Mid));
-    painter.drawImage(area.topLeft(), spectrum_);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, palette().color(QPalette::Mid));
+    const QRect spectrum = dirty & area;
+    painter.drawImage(spectrum, spectrum_, spectrum.translated(-area.topLeft()));
 
-    const int x = area.left() + Scale(hue_, kHueSteps, area.width() - 1);
-    const int y = area.top() + Scale(kHlsMax - saturation_, kHlsMax + 1, area.height() - 1);
+    const QPoint cross = Cross();
+    const int x = cross.x();
+    const int y = cross.y();
     painter.setClipRect(area);
-    painter.setPen(QPen(Qt::black, 3));
-    const int gap = 3;
-    const int arm = 6;
-    painter.drawLine(x - gap - arm, y, x - gap, y);
-    painter.drawLine(x + gap, y, x + gap + arm, y);
-    painter.drawLine(x, y - gap - arm, x, y - gap);
-    painter.drawLine(x, y + gap, x, y + gap + arm);
+    painter.setPen(QPen(Qt::black, kCrossPen));
+    painter.drawLine(x - kCrossGap - kCrossArm, y, x - kCrossGap, y);
+    painter.drawLine(x + kCrossGap, y, x + kCrossGap + kCrossArm, y);
+    painter.drawLine(x, y - kCrossGap - kCrossArm, x, y - kCrossGap);
+    painter.drawLine(x, y + kCrossGap, x, y + kCrossGap + kCrossArm);
     painter.setClipping(false);
 
     DrawFocusFrame(*this, painter, rect());

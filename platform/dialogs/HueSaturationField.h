@@ -34,6 +34,8 @@ protected:
 
 private:
     QRect Spectrum() const;
+    QPoint Cross() const;
+    QRect CrossBounds() const;
     void Move(int hue, int saturation);
     void MoveTo(QPoint at);
     void UpdateAccessibleName();

@@ -21,7 +21,6 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <vector>
 
 TApplication* Application = nullptr;
@@ -69,14 +68,12 @@ bool ToolkitTeardownHangs() {
 } // namespace
 
 TApplication::TApplication(const char* programPath) {
-    assert(Application == nullptr);
+    // One application object, which starts the toolkit it runs on.
+    assert(Application == nullptr && QCoreApplication::instance() == nullptr);
     // The layout's own scaling rule sizes the window; Qt must not scale it again.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // Tests run many application objects inside one toolkit instance.
-    if (QCoreApplication::instance() == nullptr) {
-        arguments[0] = const_cast<char*>(programPath);
-        qt_ = StartToolkit(argumentCount, arguments);
-    }
+    arguments[0] = const_cast<char*>(programPath);
+    qt_ = StartToolkit(argumentCount, arguments);
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());
@@ -99,7 +96,10 @@ bool TApplication::ReadFormLayout(TForm& form, int displayPixelsPerInch) {
         ReadLayout(form, displayPixelsPerInch);
         return true;
     } catch (const ELayoutError& error) {
-        std::cerr << title_ << ": " << error.Message() << '\n';
+        // Not through the C++ streams: including them alone costs every start
+        // their set-up, and a third of a megabyte of memory.
+        const std::string line = title_ + ": " + error.Message() + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
         exitCode_ = 1;
         return false;
     }
@@ -166,7 +166,7 @@ void TApplication::ShowError(const std::string& message, const std::vector<TText
     }
     box.SetMessage(ShownMessage(message, arguments) + u'.', workArea);
     box.PlaceOver(owner);
-    ExecModal(box, OnErrorBox ? [this, &box] { OnErrorBox(box); } : std::function<void()>());
+    ExecModal(box);
 }
 
 std::string TitleFromProgramPath(std::string_view path) {

@@ -6,14 +6,12 @@
 #include "platform/rtl/Format.h"
 
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class QApplication;
-class ErrorBox;
 
 // The program's one application object: starts the toolkit, makes the forms,
 // runs the event loop, and reports every error that leaves an event handler.
@@ -55,8 +53,6 @@ public:
     // The modal error box: the whole message followed by ".", with the error
     // icon, an OK button and the application's title.
     void ShowException(const std::exception& error);
-    // Called with each error box once it is up, inside its modal loop.
-    std::function<void(ErrorBox&)> OnErrorBox;
 
 private:
     void Dispatch(const TNotifyEvent& handler, TObject* sender) override;

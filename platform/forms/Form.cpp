@@ -1,12 +1,12 @@
 #include "platform/forms/Form.h"
 
 #include "platform/controls/Accessible.h"
+#include "platform/controls/ClassInfo.h"
 #include "platform/desktop/FrameWatch.h"
 #include "platform/desktop/StandInFont.h"
 #include "platform/rtl/MulDiv.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -122,7 +122,7 @@ void TForm::SetFontName(const std::string& family) {
     QString name = QString::fromStdString(family);
     // Until the stand-in is chosen, a likely one: asking for a missing family
     // would search through every fallback at start-up.
-    standIn_ = !QFontDatabase::hasFamily(name);
+    standIn_ = !Installed(name);
     if (standIn_) {
         name = FirstInstalled(StandInFamilies());
     }
@@ -238,4 +238,56 @@ void TForm::UpdateScrollRange() {
         }
     }
     ClientWidget()->setMinimumSize(extent);
+}
+
+namespace {
+
+// The form's place and size are its window's, frame included.
+PropertyInfo WindowProperty(std::string_view name, void (*set)(QRect&, int)) {
+    return {name, [set](TComponent& c, PropertyValue& value) {
+                auto& form = static_cast<TForm&>(c);
+                QRect bounds = form.WindowBounds();
+                set(bounds, value.Integer());
+                form.SetWindowBounds(bounds);
+            }};
+}
+
+// What the display scaling divides by.
+PropertyInfo PositiveIntegerProperty(std::string_view name, void (TForm::*set)(int)) {
+    return {name, [set](TComponent& c, PropertyValue& value) {
+                const int given = value.Integer();
+                if (given <= 0) {
+                    value.Fail(value.Name() + " must be positive");
+                }
+                (static_cast<TForm&>(c).*set)(given);
+            }};
+}
+
+} // namespace
+
+const ClassInfo& TForm::Class() {
+    static const ClassInfo info{
+        kClassName,
+        &TComponent::Class(),
+        {},
+        {
+            StringProperty("Caption", &TForm::SetCaption),
+            WindowProperty("Left", [](QRect& r, int v) { r.moveLeft(v); }),
+            WindowProperty("Top", [](QRect& r, int v) { r.moveTop(v); }),
+            WindowProperty("Width", [](QRect& r, int v) { r.setWidth(v); }),
+            WindowProperty("Height", [](QRect& r, int v) { r.setHeight(v); }),
+            StringProperty("Font.Name", &TForm::SetFontName),
+            {"Font.Height",
+             [](TComponent& c, PropertyValue& value) {
+                 // Negative: the height of the characters, as fonts are designed.
+                 const int height = value.Integer();
+                 if (height >= 0) {
+                     value.Fail("Font.Height is a character height and must be negative");
+                 }
+                 static_cast<TForm&>(c).SetFontHeight(-height);
+             }},
+            PositiveIntegerProperty("PixelsPerInch", &TForm::SetDesignPixelsPerInch),
+            PositiveIntegerProperty("TextHeight", &TForm::SetDesignTextHeight),
+        }};
+    return info;
 }

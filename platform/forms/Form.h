@@ -11,12 +11,15 @@
 
 class QKeyEvent;
 class QMargins;
+struct ClassInfo;
 
 // A top-level window. Its controls keep their places when it is resized; when
 // it is smaller than they need, its client area scrolls.
 class TForm : public TWinControl {
 public:
     static constexpr std::string_view kClassName = "TForm";
+    // What a stored layout may say of the class.
+    static const ClassInfo& Class();
 
     TForm();
     ~TForm() override;

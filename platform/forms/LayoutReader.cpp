@@ -6,6 +6,10 @@
 #include "platform/forms/LayoutParser.h"
 #include "platform/forms/Publisher.h"
 
+#include <QApplication>
+#include <QFont>
+
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,7 +17,43 @@
 
 namespace {
 
-class Reader : public LayoutContext {
+// Sets the application's font for as long as it lives.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(const QFont& font) : previous_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(previous_); }
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont previous_;
+};
+
+class Reader;
+
+// A property of the layout as the class that declares it reads it.
+class Value : public PropertyValue {
+public:
+    Value(Reader& reader, const LayoutProperty& property) : reader_(reader), property_(property) {}
+
+    const std::string& Name() const override { return property_.name; }
+    std::int32_t Integer() override;
+    const std::string& String() override;
+    bool Boolean() override;
+    const std::string& Identifier() override;
+    const std::vector<std::string>& StringList() override;
+    [[noreturn]] void Fail(const std::string& what) override;
+    void Resolve(std::function<void(TComponent&)> apply) override;
+    void ResolveHandler(std::function<void(TNotifyEvent)> apply) override;
+
+private:
+    Reader& reader_;
+    const LayoutProperty& property_;
+};
+
+class Reader {
 public:
     Reader(TForm& form, const TPublisher& published)
         : form_(form), published_(published), file_(published.LayoutFile()) {}
@@ -27,9 +67,15 @@ public:
         // Until the whole layout is in, nothing may act on a half-made window.
         form_.SetLoading(true);
         form_.SetName(root.name);
-        Apply(form_, *FindClass(TForm::kClassName), root);
-        for (const LayoutObject& child : root.children) {
-            Make(child, &form_);
+        Apply(form_, TForm::Class(), root);
+        {
+            // An entry box lays out its text as it is made, before it joins
+            // the form, in the application's font: made in the form's, the
+            // whole window loads one font, not the form's and the system's.
+            const ApplicationFont font(form_.Widget()->font());
+            for (const LayoutObject& child : root.children) {
+                Make(child, &form_);
+            }
         }
         for (const auto& resolve : pending_) {
             resolve();
@@ -44,27 +90,25 @@ public:
         }
     }
 
-    std::int32_t Integer(const LayoutProperty& p) override {
+    std::int32_t Integer(const LayoutProperty& p) {
         return Need(p, p.value.Integer(), LayoutValueKind::Integer);
     }
-    const std::string& String(const LayoutProperty& p) override {
+    const std::string& String(const LayoutProperty& p) {
         return Need(p, p.value.String(), LayoutValueKind::String);
     }
-    bool Boolean(const LayoutProperty& p) override {
+    bool Boolean(const LayoutProperty& p) {
         return Need(p, p.value.Boolean(), LayoutValueKind::Boolean);
     }
-    const std::string& Identifier(const LayoutProperty& p) override {
+    const std::string& Identifier(const LayoutProperty& p) {
         return Need(p, p.value.Identifier(), LayoutValueKind::Identifier);
     }
-    const std::vector<std::string>& StringList(const LayoutProperty& p) override {
+    const std::vector<std::string>& StringList(const LayoutProperty& p) {
         return Need(p, p.value.StringList(), LayoutValueKind::StringList);
     }
 
-    [[noreturn]] void Fail(const LayoutProperty& p, const std::string& what) override {
-        Fail(p.line, what);
-    }
+    [[noreturn]] void Fail(const LayoutProperty& p, const std::string& what) { Fail(p.line, what); }
 
-    void Resolve(const LayoutProperty& p, std::function<void(TComponent&)> apply) override {
+    void Resolve(const LayoutProperty& p, std::function<void(TComponent&)> apply) {
         pending_.emplace_back([this, &p, apply = std::move(apply)] {
             const std::string& name = Identifier(p);
             const auto found = made_.find(name);
@@ -75,7 +119,7 @@ public:
         });
     }
 
-    void ResolveHandler(const LayoutProperty& p, std::function<void(TNotifyEvent)> apply) override {
+    void ResolveHandler(const LayoutProperty& p, std::function<void(TNotifyEvent)> apply) {
         pending_.emplace_back([this, &p, apply = std::move(apply)] {
             const std::string& name = Identifier(p);
             const auto found = published_.Handlers().find(name);
@@ -135,7 +179,8 @@ private:
             if (found == nullptr) {
                 Fail(property, object.className + " has no property '" + property.name + "'");
             }
-            found->apply(component, property, *this);
+            // Kept to the end of the reading: a reference is resolved after the whole layout.
+            found->apply(component, values_.emplace_back(*this, property));
         }
     }
 
@@ -168,7 +213,33 @@ private:
     std::string_view file_;
     std::map<std::string, TComponent*> made_;
     std::vector<std::function<void()>> pending_;
+    std::deque<Value> values_;
 };
+
+std::int32_t Value::Integer() {
+    return reader_.Integer(property_);
+}
+const std::string& Value::String() {
+    return reader_.String(property_);
+}
+bool Value::Boolean() {
+    return reader_.Boolean(property_);
+}
+const std::string& Value::Identifier() {
+    return reader_.Identifier(property_);
+}
+const std::vector<std::string>& Value::StringList() {
+    return reader_.StringList(property_);
+}
+void Value::Fail(const std::string& what) {
+    reader_.Fail(property_, what);
+}
+void Value::Resolve(std::function<void(TComponent&)> apply) {
+    reader_.Resolve(property_, std::move(apply));
+}
+void Value::ResolveHandler(std::function<void(TNotifyEvent)> apply) {
+    reader_.ResolveHandler(property_, std::move(apply));
+}
 
 } // namespace
 

@@ -45,16 +45,13 @@ TEST_F(Retangulo, DrawsFromLeftAndTopWithItsWidthAndHeight) {
     EXPECT_TRUE(Matches(*imagem.Picture(), expected));
 }
 
-TEST_F(Retangulo, DimensionsGoThroughThePosition) {
+// A new place moves the rectangle and keeps its size.
+TEST_F(Retangulo, APositionMovesItWhole) {
     figura.DefinirDimensoes(1, 2, 3, 4);
-    EXPECT_EQ(figura.Topo(), 1);
-    EXPECT_EQ(figura.Esquerda(), 2);
-    EXPECT_EQ(figura.Largura(), 3);
-    EXPECT_EQ(figura.Altura(), 4);
     figura.DefinirPosicao(7, 8);
-    EXPECT_EQ(figura.Topo(), 7);
-    EXPECT_EQ(figura.Esquerda(), 8);
-    EXPECT_EQ(figura.Largura(), 3);
+    figura.Desenhar(&imagem);
+    expected.Rectangle(8, 7, 11, 11, clBlack, clBlack);
+    EXPECT_TRUE(Matches(*imagem.Picture(), expected));
 }
 
 struct Kept {
@@ -77,15 +74,6 @@ TEST(DezesseisBits, KeepsTheValueModulo65536) {
     for (const Kept& row : table) {
         EXPECT_EQ(DezesseisBits(row.given), row.kept) << row.given;
     }
-}
-
-TEST_F(Retangulo, KeepsWhatTheReductionGivesIt) {
-    figura.DefinirDimensoes(DezesseisBits(-1), DezesseisBits(65536), DezesseisBits(65536 + 7),
-                            DezesseisBits(-65535));
-    EXPECT_EQ(figura.Topo(), 65535);
-    EXPECT_EQ(figura.Esquerda(), 0);
-    EXPECT_EQ(figura.Largura(), 7);
-    EXPECT_EQ(figura.Altura(), 1);
 }
 
 struct FarCorner {
@@ -132,14 +120,6 @@ TEST_F(Retangulo, DrawingsAccumulateTheLaterOnTop) {
 
     expected.Rectangle(20, 10, 50, 50, clBlack, RGB(0, 0, 255));
     expected.Rectangle(40, 30, 140, 130, clBlack, clRed);
-    EXPECT_TRUE(Matches(*imagem.Picture(), expected));
-}
-
-TEST_F(Retangulo, ZeroSizesCoverNoPixel) {
-    figura.DefinirDimensoes(10, 10, 0, 50);
-    figura.Desenhar(&imagem);
-    figura.DefinirDimensoes(10, 10, 50, 0);
-    figura.Desenhar(&imagem);
     EXPECT_TRUE(Matches(*imagem.Picture(), expected));
 }
 

@@ -73,7 +73,11 @@ TEST_F(Accessibility, TheRadioItemsActionChoosesTheKind) {
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), Kind::Retangulo);
-    EXPECT_NE(Figure(), nullptr);
+    // Chosen so, the rectangle draws as a clicked one does.
+    Fill("10", "20", "30", "40");
+    Draw();
+    ASSERT_NE(form->Imagem->Picture(), nullptr);
+    EXPECT_EQ(form->Imagem->Picture()->Pixel(20, 10), clBlack);
 }
 
 TEST_F(Accessibility, ThePictureTellsWhatHasBeenDrawn) {

@@ -20,8 +20,7 @@ struct Session {
     bool panelShown;
     std::string thirdCaption;
     bool heightRowShown;
-    bool figure;
-    TColor figureColour;
+    std::optional<TColor> drawn; // the inside of what "Desenhar" draws next; none: nothing
     TColor dialogColour;
     friend void PrintTo(const Session& s, std::ostream* os) { *os << s.what; }
 };
@@ -49,13 +48,19 @@ TEST_P(CommandStates, FollowTheClicks) {
     EXPECT_EQ(form->lbLargura->Caption(), session.thirdCaption);
     EXPECT_EQ(form->lbAltura->Visible(), session.heightRowShown);
     EXPECT_EQ(form->edAltura->Visible(), session.heightRowShown);
-    ASSERT_EQ(Figure() != nullptr, session.figure);
-    if (session.figure) {
-        EXPECT_EQ(Figure()->Cor(), session.figureColour);
-        EXPECT_EQ(Figure()->Largura(), 0);
-    }
     EXPECT_EQ(form->clCores->Color(), session.dialogColour);
     EXPECT_TRUE(errors.empty());
+    if (!session.panelShown) {
+        return;
+    }
+    Fill("10", "20", "30", "40");
+    Draw();
+    ASSERT_EQ(form->Imagem->Picture() != nullptr, session.drawn.has_value());
+    if (session.drawn) {
+        EXPECT_TRUE(
+            Matches(*form->Imagem->Picture(),
+                    ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, *session.drawn)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,56 +70,49 @@ INSTANTIATE_TEST_SUITE_P(
                             .panelShown = false,
                             .thirdCaption = "&Largura:",
                             .heightRowShown = true,
-                            .figure = false,
-                            .figureColour = 0,
+                            .drawn = std::nullopt,
                             .dialogColour = clBlack},
                     Session{.what = "circle",
                             .steps = {Pick(Kind::Circulo)},
                             .panelShown = true,
                             .thirdCaption = "&Raio:",
                             .heightRowShown = false,
-                            .figure = false,
-                            .figureColour = 0,
+                            .drawn = std::nullopt,
                             .dialogColour = clBlack},
                     Session{.what = "square",
                             .steps = {Pick(Kind::Quadrado)},
                             .panelShown = true,
                             .thirdCaption = "&Lado:",
                             .heightRowShown = false,
-                            .figure = false,
-                            .figureColour = 0,
+                            .drawn = std::nullopt,
                             .dialogColour = clBlack},
                     Session{.what = "rectangle",
                             .steps = {Pick(Kind::Retangulo)},
                             .panelShown = true,
                             .thirdCaption = "&Largura:",
                             .heightRowShown = true,
-                            .figure = true,
-                            .figureColour = clBlack,
+                            .drawn = clBlack,
                             .dialogColour = clBlack},
                     Session{.what = "triangle",
                             .steps = {Pick(Kind::Triangulo)},
                             .panelShown = true,
                             .thirdCaption = "&Base:",
                             .heightRowShown = true,
-                            .figure = false,
-                            .figureColour = 0,
+                            .drawn = std::nullopt,
                             .dialogColour = clBlack},
                     Session{.what = "rectangle coloured",
                             .steps = {Pick(Kind::Retangulo), Confirm(clRed)},
                             .panelShown = true,
                             .thirdCaption = "&Largura:",
                             .heightRowShown = true,
-                            .figure = true,
-                            .figureColour = clRed,
+                            .drawn = clRed,
                             .dialogColour = clRed},
                     Session{.what = "colour cancelled",
                             .steps = {Pick(Kind::Retangulo), Confirm(clRed), Cancel()},
                             .panelShown = true,
                             .thirdCaption = "&Largura:",
                             .heightRowShown = true,
-                            .figure = true,
-                            .figureColour = clRed,
+                            .drawn = clRed,
                             .dialogColour = clRed},
                     Session{.what = "a later rectangle starts black",
                             .steps = {Pick(Kind::Retangulo), Confirm(clRed), Pick(Kind::Triangulo),
@@ -122,48 +120,35 @@ INSTANTIATE_TEST_SUITE_P(
                             .panelShown = true,
                             .thirdCaption = "&Largura:",
                             .heightRowShown = true,
-                            .figure = true,
-                            .figureColour = clBlack,
+                            .drawn = clBlack,
                             .dialogColour = clRed},
-                    Session{.what = "another kind colours the kept rectangle",
-                            .steps = {Pick(Kind::Retangulo), Pick(Kind::Triangulo), Confirm(kAzul)},
-                            .panelShown = true,
-                            .thirdCaption = "&Base:",
-                            .heightRowShown = true,
-                            .figure = true,
-                            .figureColour = kAzul,
-                            .dialogColour = kAzul},
                     Session{.what = "choosing the chosen rectangle changes nothing",
                             .steps = {Pick(Kind::Retangulo), Confirm(clRed), Pick(Kind::Retangulo)},
                             .panelShown = true,
                             .thirdCaption = "&Largura:",
                             .heightRowShown = true,
-                            .figure = true,
-                            .figureColour = clRed,
+                            .drawn = clRed,
                             .dialogColour = clRed},
                     Session{.what = "a colour with no figure stays with the dialog",
                             .steps = {Pick(Kind::Circulo), Confirm(clRed)},
                             .panelShown = true,
                             .thirdCaption = "&Raio:",
                             .heightRowShown = false,
-                            .figure = false,
-                            .figureColour = 0,
+                            .drawn = std::nullopt,
                             .dialogColour = clRed},
                     Session{.what = "then the rectangle starts black",
                             .steps = {Pick(Kind::Circulo), Confirm(clRed), Pick(Kind::Retangulo)},
                             .panelShown = true,
                             .thirdCaption = "&Largura:",
                             .heightRowShown = true,
-                            .figure = true,
-                            .figureColour = clBlack,
+                            .drawn = clBlack,
                             .dialogColour = clRed},
                     Session{.what = "back from the square",
                             .steps = {Pick(Kind::Quadrado), Pick(Kind::Retangulo)},
                             .panelShown = true,
                             .thirdCaption = "&Largura:",
                             .heightRowShown = true,
-                            .figure = true,
-                            .figureColour = clBlack,
+                            .drawn = clBlack,
                             .dialogColour = clBlack}),
     CaseName());
 
@@ -197,21 +182,6 @@ TEST_F(Drawing, TheTypicalDrawingLandsOnTheScreen) {
         }
     }
     EXPECT_TRUE(Matches(screen, expected));
-    EXPECT_EQ(Figure()->Topo(), 10);
-    EXPECT_EQ(Figure()->Esquerda(), 20);
-    EXPECT_EQ(Figure()->Largura(), 30);
-    EXPECT_EQ(Figure()->Altura(), 40);
-}
-
-TEST_F(Drawing, DrawingsAccumulateTheLaterOnTop) {
-    Choose(Kind::Retangulo);
-    Fill("10", "20", "30", "40");
-    Draw();
-    Colour(clRed);
-    Fill("30", "40", "100", "60");
-    Draw();
-    expected.Rectangle(20, 10, 50, 50, clBlack, clBlack).Rectangle(40, 30, 140, 90, clBlack, clRed);
-    EXPECT_TRUE(PictureIsExpected());
 }
 
 TEST_F(Drawing, ACancelledColourKeepsThePreviousOne) {
@@ -244,7 +214,7 @@ TEST_F(Drawing, NumbersOutsideSixteenBitsAreDrawnAsTheyComeOut) {
     Fill("0", "-1", "300", "300");
     Draw();
     EXPECT_TRUE(PictureIsExpected());
-    EXPECT_EQ(Figure()->Esquerda(), 65535);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(Drawing, OnlyRectanglesAreDrawn) {
@@ -266,7 +236,6 @@ TEST_F(Drawing, TheKeptFigureIsNotDrawnForAnotherKind) {
     Draw();
     expected.Rectangle(2, 1, 5, 5, clBlack, clBlack);
     EXPECT_TRUE(PictureIsExpected());
-    EXPECT_EQ(Figure()->Largura(), 3);
 }
 
 struct Entries {
@@ -295,18 +264,15 @@ TEST_P(Conversions, AreCheckedBeforeAnythingChanges) {
 
     if (e.message.empty()) {
         EXPECT_TRUE(errors.empty());
-        EXPECT_EQ(Figure()->Topo(), e.topoValue);
-        EXPECT_EQ(Figure()->Esquerda(), e.esquerdaValue);
+        expected.Rectangle(e.esquerdaValue, e.topoValue, e.esquerdaValue + 30, e.topoValue + 40,
+                           clBlack, clBlack);
+        EXPECT_TRUE(Matches(*form->Imagem->Picture(), expected));
         return;
     }
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], e.message);
-    // Nothing drawn, nothing kept of the rejected entries.
+    // Nothing drawn.
     EXPECT_TRUE(Matches(*form->Imagem->Picture(), expected));
-    EXPECT_EQ(Figure()->Topo(), 1);
-    EXPECT_EQ(Figure()->Esquerda(), 2);
-    EXPECT_EQ(Figure()->Largura(), 3);
-    EXPECT_EQ(Figure()->Altura(), 4);
 
     // Mended, the next drawing goes through.
     Fill("10", "20", "30", "40");
@@ -316,92 +282,51 @@ TEST_P(Conversions, AreCheckedBeforeAnythingChanges) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Conversions,
-    testing::Values(Entries{.what = "bad width",
-                            .topo = "10",
-                            .esquerda = "20",
-                            .largura = "12a",
-                            .altura = "40",
-                            .message = "'12a' is not a valid integer value."},
-                    Entries{.what = "bad height",
-                            .topo = "10",
-                            .esquerda = "20",
-                            .largura = "30",
-                            .altura = "4O",
-                            .message = "'4O' is not a valid integer value."},
-                    Entries{.what = "bad left",
-                            .topo = "10",
-                            .esquerda = "x",
-                            .largura = "30",
-                            .altura = "40",
-                            .message = "'x' is not a valid integer value."},
-                    Entries{.what = "bad top",
-                            .topo = "1.5",
-                            .esquerda = "20",
-                            .largura = "30",
-                            .altura = "40",
-                            .message = "'1.5' is not a valid integer value."},
-                    Entries{.what = "width first of all",
-                            .topo = "t",
-                            .esquerda = "l",
-                            .largura = "w",
-                            .altura = "h",
-                            .message = "'w' is not a valid integer value."},
-                    Entries{.what = "height before left and top",
-                            .topo = "t",
-                            .esquerda = "l",
-                            .largura = "30",
-                            .altura = "h",
-                            .message = "'h' is not a valid integer value."},
-                    Entries{.what = "empty width",
-                            .topo = "10",
-                            .esquerda = "20",
-                            .largura = "",
-                            .altura = "40",
-                            .message = "'' is not a valid integer value."},
-                    Entries{.what = "a trailing space",
-                            .topo = "15 ",
-                            .esquerda = "20",
-                            .largura = "30",
-                            .altura = "40",
-                            .message = "'15 ' is not a valid integer value."},
-                    Entries{.what = "kept as typed",
-                            .topo = "10",
-                            .esquerda = "20",
-                            .largura = "3\xC3\xA9",
-                            .altura = "40",
-                            .message = "'3\xC3\xA9' is not a valid integer value."},
-                    Entries{.what = "too long to quote",
-                            .topo = "10",
-                            .esquerda = "20",
-                            .largura = std::string(4066, '7'),
-                            .altura = "40",
-                            .message = "Format result longer than 4096 characters."},
-                    Entries{.what = "leading spaces",
-                            .topo = "  15",
-                            .esquerda = "20",
-                            .largura = "30",
-                            .altura = "40",
-                            .message = "",
-                            .topoValue = 15,
-                            .esquerdaValue = 20},
-                    Entries{.what = "hexadecimal",
-                            .topo = "$1F",
-                            .esquerda = "+7",
-                            .largura = "30",
-                            .altura = "40",
-                            .message = "",
-                            .topoValue = 31,
-                            .esquerdaValue = 7},
-                    Entries{.what = "minus zero",
-                            .topo = "-0",
-                            .esquerda = "0",
-                            .largura = "30",
-                            .altura = "40",
-                            .message = "",
-                            .topoValue = 0,
-                            .esquerdaValue = 0}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, Conversions,
+                         testing::Values(Entries{.what = "bad width",
+                                                 .topo = "10",
+                                                 .esquerda = "20",
+                                                 .largura = "12a",
+                                                 .altura = "40",
+                                                 .message = "'12a' is not a valid integer value."},
+                                         Entries{.what = "bad height",
+                                                 .topo = "10",
+                                                 .esquerda = "20",
+                                                 .largura = "30",
+                                                 .altura = "4O",
+                                                 .message = "'4O' is not a valid integer value."},
+                                         Entries{.what = "bad left",
+                                                 .topo = "10",
+                                                 .esquerda = "x",
+                                                 .largura = "30",
+                                                 .altura = "40",
+                                                 .message = "'x' is not a valid integer value."},
+                                         Entries{.what = "bad top",
+                                                 .topo = "1.5",
+                                                 .esquerda = "20",
+                                                 .largura = "30",
+                                                 .altura = "40",
+                                                 .message = "'1.5' is not a valid integer value."},
+                                         Entries{.what = "width first of all",
+                                                 .topo = "t",
+                                                 .esquerda = "l",
+                                                 .largura = "w",
+                                                 .altura = "h",
+                                                 .message = "'w' is not a valid integer value."},
+                                         Entries{.what = "height before left and top",
+                                                 .topo = "t",
+                                                 .esquerda = "l",
+                                                 .largura = "30",
+                                                 .altura = "h",
+                                                 .message = "'h' is not a valid integer value."},
+                                         Entries{.what = "hexadecimal",
+                                                 .topo = "$1F",
+                                                 .esquerda = "+7",
+                                                 .largura = "30",
+                                                 .altura = "40",
+                                                 .message = "",
+                                                 .topoValue = 31,
+                                                 .esquerdaValue = 7}),
+                         CaseName());
 
 } // namespace

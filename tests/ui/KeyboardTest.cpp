@@ -2,6 +2,7 @@
 
 #include "support/CaseName.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 #include <string>
@@ -63,6 +64,7 @@ TEST_F(Keyboard, AcceleratorsOfHiddenControlsDoNothingAtStart) {
 }
 
 struct Cycle {
+    const char* what;
     Kind kind;
     std::vector<std::string> forwards; // from the chosen item, Tab by Tab, back to it
     friend void PrintTo(const Cycle& c, std::ostream* os) { *os << "kind " << c.kind; }
@@ -86,25 +88,34 @@ TEST_P(TabCycles, GoRoundTheVisibleStopsBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TabCycles,
-    testing::Values(Cycle{.kind = Kind::Retangulo,
+    testing::Values(Cycle{.what = "rectangle",
+                          .kind = Kind::Retangulo,
                           .forwards = {"item 2", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
                                        "edLargura", "edAltura", "item 2"}},
-                    Cycle{.kind = Kind::Triangulo,
+                    Cycle{.what = "triangle",
+                          .kind = Kind::Triangulo,
                           .forwards = {"item 3", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
                                        "edLargura", "edAltura", "item 3"}},
-                    Cycle{.kind = Kind::Circulo,
+                    Cycle{.what = "circle",
+                          .kind = Kind::Circulo,
                           .forwards = {"item 0", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
                                        "edLargura", "item 0"}},
-                    Cycle{.kind = Kind::Quadrado,
+                    Cycle{.what = "square",
+                          .kind = Kind::Quadrado,
                           .forwards = {"item 1", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
-                                       "edLargura", "item 1"}}));
+                                       "edLargura", "item 1"}}),
+    CaseName());
 
 TEST_F(Keyboard, ArrowsMoveTheChoiceOnceAnItemIsChosen) {
     Choose(Kind::Quadrado);
     Key(Qt::Key_Down);
     EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), Kind::Retangulo);
     EXPECT_EQ(FocusName(), "item 2");
-    EXPECT_NE(Figure(), nullptr);
+    // The rectangle chosen by the keyboard draws, the focus staying on its item.
+    Fill("10", "20", "30", "40");
+    qobject_cast<QPushButton*>(form->btDesenhar->Widget())->click();
+    ASSERT_NE(form->Imagem->Picture(), nullptr);
+    EXPECT_EQ(form->Imagem->Picture()->Pixel(20, 10), clBlack);
     Key(Qt::Key_Down);
     EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), Kind::Triangulo);
     EXPECT_EQ(form->lbLargura->Caption(), "&Base:");
@@ -312,7 +323,10 @@ TEST_F(Keyboard, SpaceOnTheColourButtonOpensTheDialog) {
     answer = clRed;
     Key(Qt::Key_Space);
     EXPECT_EQ(dialogsShown, 1);
-    EXPECT_EQ(Figure()->Cor(), clRed);
+    Fill("10", "20", "30", "40");
+    Draw();
+    ASSERT_NE(form->Imagem->Picture(), nullptr);
+    EXPECT_EQ(form->Imagem->Picture()->Pixel(21, 11), clRed);
 }
 
 TEST_F(Keyboard, TheTypicalDrawingNeedsOnlyOneClick) {
@@ -327,19 +341,29 @@ TEST_F(Keyboard, TheTypicalDrawingNeedsOnlyOneClick) {
     QTest::keyClicks(Focused(), "40");
     Key(Qt::Key_D, Qt::AltModifier);
     ASSERT_NE(form->Imagem->Picture(), nullptr);
-    EXPECT_EQ(Figure()->Largura(), 30);
     EXPECT_EQ(form->Imagem->Picture()->Pixel(20, 10), clBlack);
     EXPECT_EQ(form->Imagem->Picture()->Pixel(19, 10), clWhite);
+    EXPECT_EQ(form->Imagem->Picture()->Pixel(49, 49), clBlack);
+    EXPECT_EQ(form->Imagem->Picture()->Pixel(50, 50), clWhite);
 }
 
+// A screen reader chooses an item by its action, which leaves the focus where
+// it is: in the box that the new kind hides.
 TEST_F(Keyboard, AHiddenControlLosesTheFocus) {
     Choose(Kind::Retangulo);
-    form->edAltura->Widget()->setFocus();
-    form->rgTiposFiguras->Button(Kind::Circulo)->setFocus();
-    Key(Qt::Key_Up, Qt::NoModifier); // stays on the first item
-    Choose(Kind::Circulo);
-    EXPECT_FALSE(form->edAltura->Widget()->hasFocus());
-    EXPECT_FALSE(form->edAltura->Widget()->isVisible());
+    form->edAltura->SetText("40");
+    Key(Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(FocusName(), "edAltura");
+    QAccessible::queryAccessibleInterface(form->rgTiposFiguras->Button(Kind::Circulo))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_EQ(form->rgTiposFiguras->ItemIndex(), Kind::Circulo);
+    ASSERT_FALSE(form->edAltura->Widget()->isVisible());
+    EXPECT_NE(FocusName(), "edAltura");
+    EXPECT_TRUE(Focused() != nullptr && Focused()->isVisible()) << FocusName();
+    // What is typed next goes where the user can see it.
+    Key(Qt::Key_7);
+    EXPECT_EQ(form->edAltura->Text(), "40");
 }
 
 } // namespace

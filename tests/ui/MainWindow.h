@@ -6,6 +6,8 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/ErrorBox.h"
 
+#include "support/WhenShown.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,25 +23,12 @@
 using Kind = TiposFiguras::Tipo;
 
 // The real main window, shown and active, driven through Qt Test's input.
-// Error boxes and the colour dialog are answered through the application
-// object and the dialog component.
+// Error boxes and the colour dialog are answered once their windows show.
 class MainWindow : public testing::Test {
 public:
-    explicit MainWindow(int pixelsPerInch = TForm::ScreenPixelsPerInch()) {
-        application.CreateForm(form, pixelsPerInch);
-        application.OnErrorBox = [this](ErrorBox& box) {
-            errors.push_back(box.Text().toStdString());
-            box.OkButton().click();
-        };
-        form->clCores->OnShow = [this](ColorChooser& chooser) {
-            ++dialogsShown;
-            if (answer) {
-                chooser.SetCurrentColor(*answer);
-                chooser.accept();
-            } else {
-                chooser.reject();
-            }
-        };
+    // Of the screen's resolution, unless given another.
+    explicit MainWindow(std::optional<int> pixelsPerInch = {}) {
+        application.CreateForm(form, pixelsPerInch.value_or(TForm::ScreenPixelsPerInch()));
         form->Show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
     }
@@ -78,13 +67,23 @@ public:
         QTest::mouseClick(form->btColorir->Widget(), Qt::LeftButton);
     }
 
-    const TRetangulo* Figure() const {
-        return dynamic_cast<const TRetangulo*>(form->FiguraAtual());
-    }
-
     TApplication application{"figuras"};
     TForm1* form = nullptr;
     std::vector<std::string> errors;
     std::optional<TColor> answer;
     int dialogsShown = 0;
+    WhenShown<ErrorBox> errorBoxes{[this](ErrorBox& box) {
+        errors.push_back(box.Text().toStdString());
+        box.OkButton().click();
+    }};
+    // The colour dialog confirms `answer`, or is cancelled without one.
+    WhenShown<ColorChooser> colourDialogs{[this](ColorChooser& chooser) {
+        ++dialogsShown;
+        if (answer) {
+            chooser.SetCurrentColor(*answer);
+            chooser.accept();
+        } else {
+            chooser.reject();
+        }
+    }};
 };

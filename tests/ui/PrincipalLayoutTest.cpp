@@ -253,12 +253,26 @@ TEST_F(Principal, ThePictureIsEmptyAndShowsThePanel) {
     EXPECT_EQ(shown.pixelColor(100, 75), face);
 }
 
+// The desktop's colours, changed while the program runs: the window, its
+// panels and the radio group show its face colour, the boxes its base.
 TEST_F(Principal, ColoursComeFromTheSystemPalette) {
-    EXPECT_EQ(form->pnFigura->Widget()->backgroundRole(), QPalette::Button);
-    EXPECT_EQ(form->pnImagem->Widget()->backgroundRole(), QPalette::Button);
-    EXPECT_EQ(form->rgTiposFiguras->Widget()->backgroundRole(), QPalette::Button);
-    EXPECT_EQ(form->ClientWidget()->backgroundRole(), QPalette::Button);
-    EXPECT_EQ(form->edTopo->Widget()->backgroundRole(), QPalette::Base);
+    const QPalette before = QApplication::palette();
+    QPalette palette = before;
+    palette.setColor(QPalette::Button, QColor(40, 140, 60));
+    palette.setColor(QPalette::Base, QColor(250, 240, 200));
+    QApplication::setPalette(palette);
+    form->pnFigura->Show();
+    form->Show();
+    QApplication::processEvents();
+    const auto shown = [](TControl* control, QPoint at) {
+        return control->Widget()->grab().toImage().pixelColor(at);
+    };
+    EXPECT_EQ(form->ClientWidget()->grab().toImage().pixelColor(5, 5), QColor(40, 140, 60));
+    EXPECT_EQ(shown(form->pnFigura, {200, 5}), QColor(40, 140, 60));
+    EXPECT_EQ(shown(form->pnImagem, {100, 75}), QColor(40, 140, 60));
+    EXPECT_EQ(shown(form->rgTiposFiguras, {160, 130}), QColor(40, 140, 60));
+    EXPECT_EQ(shown(form->edTopo, {50, 10}), QColor(250, 240, 200));
+    QApplication::setPalette(before);
 }
 
 TEST_F(Principal, AChangedCaptionFitsTheLabelToItsTextAgainstItsBox) {

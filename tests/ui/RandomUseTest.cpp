@@ -2,9 +2,13 @@
 
 #include "support/ExpectedPicture.h"
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -39,20 +43,14 @@ public:
         const char* given = std::getenv("FIGURAS_RANDOM_SEED");
         seed = given != nullptr ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 2026;
         random.seed(seed);
-        form->clCores->OnShow = [this](ColorChooser& chooser) {
-            ++dialogsShown;
-            if (Pick(2) == 0) {
-                chooser.SetCurrentColor(static_cast<TColor>(random() & 0xFFFFFF));
-                chooser.accept();
-            } else {
-                chooser.reject();
-            }
-        };
     }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
     void Step() {
+        // Should this step open the colour dialog, it is confirmed with a colour, or cancelled.
+        answer =
+            Pick(2) == 0 ? std::optional(static_cast<TColor>(random() & 0xFFFFFF)) : std::nullopt;
         QWidget* window = form->Widget();
         QWidget* focused = QApplication::focusWidget();
         const int action = Pick(10);
@@ -113,9 +111,6 @@ public:
     // What must hold after every step; "" when it all does.
     std::string Broken() {
         const int index = form->rgTiposFiguras->ItemIndex();
-        if (index == Kind::Retangulo && Figure() == nullptr) {
-            return "the rectangle is chosen but there is no figure";
-        }
         if (index >= 0 && form->lbLargura->Caption() != kCaptions[index]) {
             return "the third caption is " + form->lbLargura->Caption();
         }
@@ -140,13 +135,18 @@ public:
         const std::size_t size = static_cast<std::size_t>(picture->Width()) * picture->Height();
         std::vector<std::uint32_t> now(picture->Bits(), picture->Bits() + size);
         if (now != previous) {
-            const TRetangulo* figure = Figure();
-            if (figure == nullptr) {
-                return "the picture changed with no figure";
+            // The rectangle as a screen reader hears it: place, size and colour, in that order.
+            const QString heard = QAccessible::queryAccessibleInterface(form->Imagem->Widget())
+                                      ->text(QAccessible::Description);
+            const QStringList numbers = heard.section(u';', 1).split(
+                QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
+            if (numbers.size() != 7) {
+                return "the picture changed, and tells " + heard.toStdString();
             }
-            expected.Rectangle(figure->Esquerda(), figure->Topo(),
-                               figure->Esquerda() + figure->Largura(),
-                               figure->Topo() + figure->Altura(), clBlack, figure->Cor());
+            const auto at = [&](int i) { return numbers[i].toLongLong(); };
+            const auto channel = [&](int i) { return static_cast<std::uint8_t>(at(i)); };
+            expected.Rectangle(at(0), at(1), at(0) + at(2), at(1) + at(3), clBlack,
+                               RGB(channel(4), channel(5), channel(6)));
             if (const testing::AssertionResult same = Matches(*picture, expected); !same) {
                 return std::string("the picture is not the rectangles drawn so far: ") +
                        same.message();

@@ -166,16 +166,13 @@ TEST_P(Scaled, DrawsTheTypicalRectangleInRealPixels) {
 // The error box and the colour dialog speak in the window's font.
 TEST_P(Scaled, GivesTheDialogsTheWindowsFont) {
     const QFont window = form->Widget()->font();
+    // Seen before the window's own answers close them.
     QFont errorText;
-    application.OnErrorBox = [&](ErrorBox& box) {
-        errorText = box.TextArea().font();
-        box.OkButton().click();
-    };
+    const WhenShown<ErrorBox> errorBox([&](ErrorBox& box) { errorText = box.TextArea().font(); });
     QFont chooserText;
-    form->clCores->OnShow = [&](ColorChooser& chooser) {
-        chooserText = chooser.findChild<QPushButton*>(QStringLiteral("defineCustomColors"))->font();
-        chooser.reject();
-    };
+    const WhenShown<ColorChooser> chooser([&](ColorChooser& shown) {
+        chooserText = shown.findChild<QPushButton*>(QStringLiteral("defineCustomColors"))->font();
+    });
     Choose(Kind::Retangulo);
     Fill("10", "20", "12a", "40");
     Draw();

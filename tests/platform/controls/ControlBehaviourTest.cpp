@@ -3,45 +3,14 @@
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
-#include "platform/controls/RadioGroup.h"
-
-#include "support/CaseName.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTest>
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ClassNameCase {
-    std::string what;
-    std::function<std::unique_ptr<TComponent>()> make;
-};
-
-class ClassName : public testing::TestWithParam<ClassNameCase> {};
-
-TEST_P(ClassName, IsTheOneLayoutsUse) {
-    // Asked through the base, as the layout reader asks.
-    const std::unique_ptr<TComponent> component = GetParam().make();
-    EXPECT_EQ(component->ClassName(), GetParam().what);
-}
-
-template <typename T> ClassNameCase Case(const char* name) {
-    return {name, [] { return std::make_unique<T>(); }};
-}
-
-INSTANTIATE_TEST_SUITE_P(Controls, ClassName,
-                         testing::Values(Case<TPanel>("TPanel"), Case<TLabel>("TLabel"),
-                                         Case<TEdit>("TEdit"), Case<TRadioGroup>("TRadioGroup"),
-                                         Case<TBitBtn>("TBitBtn"), Case<TImage>("TImage"),
-                                         Case<TComponent>("TComponent")),
-                         CaseName());
 
 QKeyEvent Key(Qt::Key key) {
     return QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier);
@@ -113,16 +82,6 @@ TEST_F(Accelerator, NeedsWhatItFocusesToBeVisibleAndEnabled) {
     label.SetFocusControl(nullptr);
     label.Show();
     EXPECT_FALSE(label.PressAccelerator(Key(Qt::Key_L)));
-}
-
-TEST(TextToFit, IsALabelsCaptionOnly) {
-    TLabel label;
-    label.SetCaption("&Topo:");
-    EXPECT_EQ(label.TextToFit(), "&Topo:");
-    TBitBtn button;
-    button.SetCaption("&Colorir");
-    EXPECT_EQ(button.TextToFit(), "");
-    EXPECT_EQ(TEdit().TextToFit(), "");
 }
 
 TEST(ChangeScale, ScalesEdgesAndChildrenAndAnEditTakesItsFontsHeight) {

@@ -72,11 +72,12 @@ TEST_F(Edit, ShortEditsAreAllUndone) {
     EXPECT_EQ(edit.Text(), "40");
 }
 
-// Each long paste and its replacement would stay in the history for good: a
-// hundred rounds would let Ctrl+Z walk back through all of them.
+// Each long paste and its replacement would stay in the history for good:
+// Ctrl+Z would walk back through every round. Three rounds already hold more
+// than the budget.
 TEST_F(Edit, TheUndoHistoryOfLongTextsIsBounded) {
     const QString longest(TEdit::kMaxLength, u'1');
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 3; ++round) {
         PasteOver(longest);
         PasteOver(QStringLiteral("40"));
     }

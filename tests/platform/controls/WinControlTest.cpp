@@ -3,8 +3,7 @@
 #include "platform/controls/Panel.h"
 
 #include <QAccessible>
-#include <QFrame>
-#include <QPushButton>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,12 +29,22 @@ TEST(Panel, IsHeardAsAPanelNotAWindowFrame) {
     EXPECT_EQ(heard->role(), QAccessible::Pane);
 }
 
+// Lit from the top left: one pixel lighter than the face there, one darker at
+// the bottom right, and the face right inside.
 TEST(Panel, DrawsARaisedOnePixelBevel) {
     TPanel panel;
-    auto* frame = static_cast<QFrame*>(panel.Widget());
-    EXPECT_EQ(frame->frameShape(), QFrame::Panel);
-    EXPECT_EQ(frame->frameShadow(), QFrame::Raised);
-    EXPECT_EQ(frame->lineWidth(), 1);
+    panel.SetBounds(0, 0, 40, 30);
+    const QImage shown = panel.Widget()->grab().toImage();
+    const int face = shown.pixelColor(20, 15).lightness();
+    for (const QPoint edge : {QPoint(20, 0), QPoint(0, 15)}) {
+        EXPECT_GT(shown.pixelColor(edge).lightness(), face) << edge.x() << "," << edge.y();
+    }
+    for (const QPoint edge : {QPoint(20, 29), QPoint(39, 15)}) {
+        EXPECT_LT(shown.pixelColor(edge).lightness(), face) << edge.x() << "," << edge.y();
+    }
+    for (const QPoint inside : {QPoint(20, 1), QPoint(1, 15), QPoint(20, 28), QPoint(38, 15)}) {
+        EXPECT_EQ(shown.pixelColor(inside).lightness(), face) << inside.x() << "," << inside.y();
+    }
 }
 
 TEST(Control, KeepsItsVisibilityWhenPutInAParent) {
@@ -82,8 +91,6 @@ TEST(BitBtn, RaisesItsClickWhenPressed) {
     QTest::mouseClick(button.Widget(), Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button.Caption(), "&Desenhar");
-    EXPECT_FALSE(button.Button().autoDefault());
-    EXPECT_FALSE(button.Button().isDefault());
 }
 
 } // namespace

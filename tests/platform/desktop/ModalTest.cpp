@@ -1,6 +1,7 @@
 #include "platform/desktop/Modal.h"
 
 #include "support/CaseName.h"
+#include "support/WhenShown.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -39,10 +40,11 @@ class ExecModalHeard : public testing::TestWithParam<ModalRun> {};
 TEST_P(ExecModalHeard, AsModalWhileItRuns) {
     const std::unique_ptr<QDialog> dialog = GetParam().make();
     HeardDialog running;
-    ExecModal(*dialog, [&] {
-        running = Hear(*dialog);
-        dialog->accept();
+    const WhenShown<QDialog> answer([&](QDialog& shown) {
+        running = Hear(shown);
+        shown.accept();
     });
+    ExecModal(*dialog);
     EXPECT_EQ(running.role, GetParam().role);
     EXPECT_EQ(running.name, GetParam().name);
     EXPECT_TRUE(running.modal);
@@ -78,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ExecModalHeard,
 
 TEST(ExecModal, LeavesADialogShownOtherwiseHeardAsNotModal) {
     QDialog first;
-    ExecModal(first, [&] { first.accept(); });
+    {
+        const WhenShown<QDialog> answer([](QDialog& shown) { shown.accept(); });
+        ExecModal(first);
+    }
     QDialog dialog;
     dialog.show();
     EXPECT_EQ(Hear(dialog).role, QAccessible::Dialog);

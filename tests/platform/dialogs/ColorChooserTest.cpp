@@ -6,8 +6,12 @@
 #include "platform/dialogs/Swatch.h"
 #include "platform/dialogs/SwatchGrid.h"
 
+#include "tests/support/CaseName.h"
+
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -75,6 +79,7 @@ TEST_F(Chooser, OpensNarrowWithNothingChosenAndWhiteCustomSlots) {
 }
 
 struct Preset {
+    const char* what;
     TColor color;
     int selected;
 };
@@ -92,10 +97,12 @@ TEST_P(ChooserPreset, SelectsTheBasicSwatchOfThatColourOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ChooserPreset,
-                         testing::Values(Preset{clRed, 16}, Preset{clBlack, 47}, Preset{clWhite, 7},
-                                         Preset{clBlue, 21}, Preset{RGB(1, 2, 3), -1},
+                         testing::Values(Preset{"red", clRed, 16}, Preset{"black", clBlack, 47},
+                                         Preset{"white", clWhite, 7}, Preset{"blue", clBlue, 21},
+                                         Preset{"no basic colour", RGB(1, 2, 3), -1},
                                          // Only the RGB part of a colour is ever used.
-                                         Preset{0xFF0000FF, 16}));
+                                         Preset{"red with a high byte", 0xFF0000FF, 16}),
+                         CaseName());
 
 TEST_F(Chooser, ArrowKeysMoveTheChoiceThroughTheGridAndStopAtItsEnds) {
     // Tab first reaches the basic grid at its first swatch, without choosing it.
@@ -194,7 +201,11 @@ INSTANTIATE_TEST_SUITE_P(Typing, ChooserBoxes,
                                                120},
                                          Typed{"hue", "240", RGB(255, 0, 6), 239, 240, 120},
                                          Typed{"saturation", "999", RGB(255, 0, 0), 0, 240, 120},
-                                         Typed{"luminance", "241", clWhite, 0, 240, 240}));
+                                         Typed{"luminance", "241", clWhite, 0, 240, 240}),
+                         [](const auto& info) {
+                             return std::string(info.param.box) + "_" +
+                                    SpelledName(info.param.text.toStdString());
+                         });
 
 TEST_F(Chooser, AnOutOfRangeNumberConfirmedWithEnterIsHeldAtTheEnd) {
     chooser.Widen();
@@ -242,6 +253,28 @@ TEST_F(Chooser, ClickingTheRainbowSetsHueAndSaturation) {
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 2, field->height() - 3));
     EXPECT_EQ(Box("saturation")->value(), 0);
     EXPECT_EQ(chooser.CurrentColor(), RGB(128, 128, 128));
+}
+
+// Each motion repaints only the old cross and the new one: the screen must
+// still show what a whole repaint of the field draws, no trace of a cross.
+TEST_F(Chooser, TheRainbowOnScreenShowsOnlyTheCrossWhereItStands) {
+    chooser.Widen();
+    QApplication::processEvents();
+    auto* field = Part<HueSaturationField>("hueSaturation");
+    const int w = field->width();
+    const int h = field->height();
+    for (const QPoint at : {QPoint(w / 4, h / 4), QPoint(w / 4 + 5, h / 4 + 4),
+                            QPoint(w - 3, h - 3), QPoint(2, h / 2), QPoint(w / 2, 2)}) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, at);
+    }
+    QApplication::processEvents();
+    const QPoint inWindow = field->mapTo(field->window(), QPoint(0, 0));
+    const QImage onScreen =
+        field->screen()
+            ->grabWindow(field->window()->winId(), inWindow.x(), inWindow.y(), w, h)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, field->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(Chooser, AddFillsTheNextSlotOrTheSelectedOne) {
@@ -308,6 +341,7 @@ TEST_F(Chooser, TheChosenSwatchIsDrawnWithARing) {
 }
 
 struct Placed {
+    const char* what;
     QRect available;
     QSize frame;
     QPoint at;
@@ -321,14 +355,15 @@ TEST_P(ChooserPlacement, CentresAcrossWithAThirdOfTheFreeHeightAbove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ChooserPlacement,
-    testing::Values(Placed{{0, 0, 1024, 768}, {224, 318}, {400, 150}},
-                    Placed{{0, 0, 1920, 1080}, {460, 318}, {730, 254}},
+    testing::Values(Placed{"small screen", {0, 0, 1024, 768}, {224, 318}, {400, 150}},
+                    Placed{"wide screen", {0, 0, 1920, 1080}, {460, 318}, {730, 254}},
                     // A panel takes the top 30 pixels; the free area starts below it.
-                    Placed{{0, 30, 800, 570}, {200, 300}, {300, 120}},
+                    Placed{"below a panel", {0, 30, 800, 570}, {200, 300}, {300, 120}},
                     // A second screen to the right of the first.
-                    Placed{{1280, 0, 1280, 1024}, {280, 324}, {1780, 233}},
+                    Placed{"second screen", {1280, 0, 1280, 1024}, {280, 324}, {1780, 233}},
                     // Too large: its corner stays on the screen.
-                    Placed{{0, 0, 300, 200}, {400, 260}, {0, 0}}));
+                    Placed{"larger than the screen", {0, 0, 300, 200}, {400, 260}, {0, 0}}),
+    CaseName());
 
 TEST(ChooserOnScreen, OpensWhereThePlacementSays) {
     ColorChooser chooser;

@@ -3,6 +3,8 @@
 #include "platform/dialogs/Swatch.h"
 #include "platform/dialogs/SwatchGrid.h"
 
+#include "support/WhenShown.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
@@ -81,7 +83,7 @@ TEST(ColorDialog, KeepsColourAndCustomColoursOnConfirmOnly) {
     for (const Visit& visit : visits) {
         SCOPED_TRACE(visit.what);
         int shows = 0;
-        dialog.OnShow = [&](ColorChooser& c) {
+        const WhenShown<ColorChooser> answer([&](ColorChooser& c) {
             ++shows;
             EXPECT_TRUE(c.isVisible());
             EXPECT_EQ(c.CurrentColor(), visit.shownColor);
@@ -89,7 +91,7 @@ TEST(ColorDialog, KeepsColourAndCustomColoursOnConfirmOnly) {
             EXPECT_EQ(c.CustomColors(), visit.shownCustoms);
             visit.act(c);
             visit.confirm ? c.accept() : c.reject();
-        };
+        });
         EXPECT_EQ(dialog.Execute(), visit.confirm);
         EXPECT_EQ(shows, 1);
         EXPECT_EQ(dialog.Color(), visit.colorAfter);
@@ -98,11 +100,11 @@ TEST(ColorDialog, KeepsColourAndCustomColoursOnConfirmOnly) {
 
     // Each component keeps its own.
     TColorDialog other;
-    other.OnShow = [](ColorChooser& c) {
+    const WhenShown<ColorChooser> answer([](ColorChooser& c) {
         EXPECT_EQ(c.CurrentColor(), clBlack);
         EXPECT_EQ(c.CustomColors(), Customs());
         c.reject();
-    };
+    });
     EXPECT_FALSE(other.Execute());
     EXPECT_EQ(dialog.Color(), clWhite);
 }
@@ -111,10 +113,10 @@ TEST(ColorDialog, PresetsOnlyTheRgbPartOfItsColour) {
     TColorDialog dialog;
     dialog.SetColor(0x01FF8000);
     TColor shown = 0;
-    dialog.OnShow = [&](ColorChooser& c) {
+    const WhenShown<ColorChooser> answer([&](ColorChooser& c) {
         shown = c.CurrentColor();
         c.accept();
-    };
+    });
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(shown, 0xFF8000u);
     EXPECT_EQ(dialog.Color(), 0xFF8000u);
@@ -126,7 +128,7 @@ void Press(Qt::Key key) {
 
 TEST(ColorDialog, ABasicColourCanBeChosenAndConfirmedWithTheKeyboardAlone) {
     TColorDialog dialog;
-    dialog.OnShow = [](ColorChooser& c) {
+    const WhenShown<ColorChooser> answer([](ColorChooser& c) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
         // The focus starts on the preset, black in the last corner; one up and
         // two to the left is navy.
@@ -136,7 +138,7 @@ TEST(ColorDialog, ABasicColourCanBeChosenAndConfirmedWithTheKeyboardAlone) {
         Press(Qt::Key_Left);
         Press(Qt::Key_Left);
         Press(Qt::Key_Return);
-    };
+    });
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.Color(), RGB(0, 0, 128));
 }
@@ -155,12 +157,12 @@ class ColorDialogCancel : public testing::TestWithParam<Dismissal> {};
 TEST_P(ColorDialogCancel, ChangesNothing) {
     TColorDialog dialog;
     dialog.SetColor(clBlue);
-    dialog.OnShow = [](ColorChooser& c) {
+    const WhenShown<ColorChooser> answer([](ColorChooser& c) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
         c.SetCurrentColor(clRed);
         c.AddToCustomColors();
         GetParam().dismiss(c);
-    };
+    });
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(dialog.Color(), clBlue);
     EXPECT_EQ(dialog.CustomColors(), Customs());
@@ -182,7 +184,7 @@ TEST(ColorDialog, IsModalToTheWholeApplicationOverTheActiveWindow) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     TColorDialog dialog;
-    dialog.OnShow = [&](ColorChooser& c) {
+    const WhenShown<ColorChooser> answer([&](ColorChooser& c) {
         EXPECT_EQ(QApplication::activeModalWidget(), &c);
         EXPECT_EQ(c.windowModality(), Qt::ApplicationModal);
         EXPECT_EQ(c.parentWidget(), &window);
@@ -191,7 +193,7 @@ TEST(ColorDialog, IsModalToTheWholeApplicationOverTheActiveWindow) {
         ASSERT_NE(heard, nullptr);
         EXPECT_TRUE(heard->state().modal);
         c.accept();
-    };
+    });
     EXPECT_TRUE(dialog.Execute());
 }
 
@@ -232,12 +234,12 @@ TEST(ColorDialog, ReadsAndWritesNoFiles) {
     {
         TColorDialog dialog;
         for (TColor color : {clRed, clLime}) {
-            dialog.OnShow = [color](ColorChooser& c) {
+            const WhenShown<ColorChooser> answer([color](ColorChooser& c) {
                 c.Widen();
                 c.SetCurrentColor(color);
                 c.AddToCustomColors();
                 c.accept();
-            };
+            });
             ASSERT_TRUE(dialog.Execute());
         }
         ASSERT_EQ(dialog.CustomColors(), Customs({{0, clLime}}));

@@ -4,14 +4,17 @@
 #include "platform/rtl/StrToInt.h"
 
 #include "tests/platform/forms/TestForm.h"
+#include "tests/support/WhenShown.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +25,7 @@ struct ShownBox {
     QString text;
     bool modal = false;
     bool heardAsModalAlert = false;
+    QSize size;
 };
 
 bool HeardAsModalAlert(ErrorBox& box) {
@@ -34,18 +38,27 @@ class ApplicationErrors : public testing::Test {
 protected:
     ApplicationErrors() {
         application.CreateForm(form);
-        application.OnErrorBox = [this](ErrorBox& box) {
-            boxes.push_back({box.windowTitle(), box.Text(), box.isModal(), HeardAsModalAlert(box)});
-            box.OkButton().click();
-        };
         form->Show();
     }
 
     void Press() { QTest::mouseClick(form->btBotao->Widget(), Qt::LeftButton); }
 
+    // The error boxes among the application's windows, shown or not.
+    static int ErrorBoxesLeft() {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return static_cast<int>(std::count_if(windows.begin(), windows.end(), [](QWidget* w) {
+            return dynamic_cast<ErrorBox*>(w) != nullptr;
+        }));
+    }
+
     TApplication application{"figuras"};
     TTestForm* form = nullptr;
     std::vector<ShownBox> boxes;
+    WhenShown<ErrorBox> answer{[this](ErrorBox& box) {
+        boxes.push_back(
+            {box.windowTitle(), box.Text(), box.isModal(), HeardAsModalAlert(box), box.size()});
+        box.OkButton().click();
+    }};
 };
 
 TEST_F(ApplicationErrors, AnErrorLeavingAHandlerIsShownInTheErrorBox) {
@@ -101,6 +114,22 @@ TEST_F(ApplicationErrors, TheBoxShowsTheWholeMessage) {
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'" + typed + "' is not a valid integer value");
     }
+}
+
+// Each error gets a box of its own, gone once answered, for screen readers
+// too: what an earlier message left cannot change how the next one shows.
+TEST_F(ApplicationErrors, EachErrorShowsInABoxOfItsOwn) {
+    const std::string longest(4065, 'x');
+    for (const std::string& typed : {longest, std::string("12a"), longest}) {
+        form->onBotao = [&] { StrToInt(typed); };
+        Press();
+        EXPECT_EQ(ErrorBoxesLeft(), 0);
+    }
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].text, "'12a' is not a valid integer value.");
+    EXPECT_EQ(boxes[2].text, boxes[0].text);
+    EXPECT_EQ(boxes[2].size, boxes[0].size);
+    EXPECT_NE(boxes[1].size, boxes[0].size);
 }
 
 TEST_F(ApplicationErrors, TheFirstFormIsTheMainWindow) {

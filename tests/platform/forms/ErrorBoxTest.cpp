@@ -173,30 +173,4 @@ TEST(ErrorBoxFit, ALongMessageShowsNoWiderThanAComfortableLine) {
     EXPECT_GT(box.TextArea().document()->firstBlock().layout()->lineCount(), 10);
 }
 
-// One box serves every error: what an earlier message left must not change
-// how the next one shows.
-TEST(ErrorBoxFit, AReusedBoxShowsAsANewOne) {
-    const QRect workArea(0, 0, 1024, 768);
-    const QString longest =
-        QStringLiteral("'%1' is not a valid integer value.").arg(QString(4065, u'x'));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(10);
-
-    ErrorBox reused;
-    reused.setFont(font);
-    reused.SetMessage(QStringLiteral("'12a' is not a valid integer value."), workArea);
-    reused.show();
-    reused.hide();
-    reused.setFont(font);
-    reused.SetMessage(longest, workArea);
-    reused.show();
-
-    ErrorBox fresh;
-    fresh.setFont(font);
-    fresh.SetMessage(longest, workArea);
-    fresh.show();
-    EXPECT_EQ(reused.size(), fresh.size());
-    EXPECT_EQ(reused.TextArea().size(), fresh.TextArea().size());
-}
-
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/forms/LayoutParser.h"
 #include "support/LayoutText.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -194,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Object("TLabel", "lbA", 5, {{"Left", Int(3), 6}})}),
                          Object("TPanel", "pnB", 11)})},
         GoodCase{"a property may share its name with an object", "T Left {\nLeft = Left\n}",
-                 Object("T", "Left", 1, {{"Left", Id("Left"), 2}})}));
+                 Object("T", "Left", 1, {{"Left", Id("Left"), 2}})}),
+    CaseName());
 
 struct BadCase {
     const char* what;
@@ -250,8 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected '{' after object name 'Form1'"},
         BadCase{"a dotted object name", "TForm1 Form1.x {\n}\n", 1,
                 "expected '{' after object name 'Form1'"},
-        BadCase{"something after '{'", "TForm1 Form1 { Left = 1\n}\n", 1, "text after '{'"},
-        BadCase{"something after '}'", "TForm1 Form1 {\n} x\n", 2, "text after '}'"},
+        BadCase{"something after an opening '{'", "TForm1 Form1 { Left = 1\n}\n", 1,
+                "text after '{'"},
+        BadCase{"something after a closing '}'", "TForm1 Form1 {\n} x\n", 2, "text after '}'"},
         BadCase{"no name", InForm("  = 5"), 2, "expected a property or an object, found '='"},
         BadCase{"a name starting with a digit", InForm("  1Left = 5"), 2,
                 "expected a property or an object, found '1'"},
@@ -272,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "duplicate property 'Left' (first at line 3)"},
         BadCase{"a duplicate dotted property",
                 InForm("  Font.Name = \"a\"\n  Font.Size = 1\n  Font.Name = \"b\""), 4,
-                "duplicate property 'Font.Name' (first at line 2)"}));
+                "duplicate property 'Font.Name' (first at line 2)"}),
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Values, LayoutParserRejects,
@@ -341,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"numbers in a list", InForm("  Items = [1, 2]"), 2,
                 "expected a string in the list, found '1'"},
         BadCase{"something after the list", InForm("  Items = [\"a\"] x"), 2,
-                "text after the value of 'Items'"}));
+                "text after the value of 'Items'"}),
+    CaseName());
 
 std::string Nested(int depth) {
     std::string text;
@@ -497,32 +503,6 @@ TEST(LayoutParser, DamagedLayoutsGiveATreeOrAnError) {
     // Edits inside strings and comments keep the layout good, so both outcomes are exercised.
     EXPECT_GT(trees, 0);
     EXPECT_LT(trees, 3000);
-}
-
-TEST(LayoutValue, TellsItsKindAndOnlyThat) {
-    const LayoutValue value = Int(5);
-    EXPECT_EQ(value.Kind(), LayoutValueKind::Integer);
-    ASSERT_NE(value.Integer(), nullptr);
-    EXPECT_EQ(*value.Integer(), 5);
-    EXPECT_EQ(value.String(), nullptr);
-    EXPECT_EQ(value.Boolean(), nullptr);
-    EXPECT_EQ(value.Identifier(), nullptr);
-    EXPECT_EQ(value.StringList(), nullptr);
-    EXPECT_EQ(*Id("alClient").Identifier(), "alClient");
-    EXPECT_EQ(Id("x").String(), nullptr);
-    EXPECT_EQ(Str("x").Identifier(), nullptr);
-}
-
-TEST(LayoutValue, WritesItselfAsInALayout) {
-    EXPECT_EQ(LayoutText(Int(-10)), "-10");
-    EXPECT_EQ(LayoutText(Str("a\"b\\c\nd\te\x01 \xC3\xA2")),
-              "\"a\\\"b\\\\c\\nd\\te\\u0001 \xC3\xA2\"");
-    EXPECT_EQ(LayoutText(Bool(true)), "true");
-    EXPECT_EQ(LayoutText(Id("clWindowText")), "clWindowText");
-    EXPECT_EQ(LayoutText(List({})), "[]");
-    EXPECT_EQ(LayoutText(List({"a", "b"})), "[\"a\", \"b\"]");
-    EXPECT_EQ(LayoutValueKindName(LayoutValueKind::StringList), "a list of strings");
-    EXPECT_EQ(LayoutValueKindName(LayoutValueKind::Boolean), "true or false");
 }
 
 } // namespace

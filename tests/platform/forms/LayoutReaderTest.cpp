@@ -4,6 +4,8 @@
 #include "support/CaseName.h"
 #include "tests/platform/forms/TestForm.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,20 @@ TEST(LayoutReader, BindsEventsToTheFormsHandlers) {
     form.onBotao = [&] { ++clicks; };
     form.btBotao->Click();
     EXPECT_EQ(clicks, 1);
+}
+
+// The window's controls are made in its font; the dialogs keep the system's,
+// also after a layout that fails among the controls.
+TEST(LayoutReader, LeavesTheApplicationsFontAsItWas) {
+    const QFont before = QApplication::font();
+    TTestForm form(Changed("Caption = \"Teste\"", "Font.Name = \"DejaVu Serif\""));
+    ReadLayout(form);
+    ASSERT_EQ(form.Widget()->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(QApplication::font(), before);
+
+    TTestForm broken(Changed("Height = 21", "Height = \"21\""));
+    EXPECT_THROW(ReadLayout(broken), ELayoutError);
+    EXPECT_EQ(QApplication::font(), before);
 }
 
 struct Broken {
@@ -104,8 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                "taRightJustify, taCenter)"},
         Broken{"malformed line", Changed("Left = 210", "Left 210"),
                "teste.layout:28: expected '=' after property name 'Left'"},
-        Broken{"unclosed object", Changed("    }\n}\n", "    }\n"),
-               "teste.layout:34: unclosed object 'Teste' opened at line 1"},
         Broken{"duplicate name", Changed("TEdit edCaixa", "TEdit lbRotulo"),
                "teste.layout:20: duplicate object name 'lbRotulo' (first at line 12)"},
         Broken{

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(Bitmap, IsWhiteWhenMade) {
@@ -29,10 +31,19 @@ TEST(Brush, TurnsSolidWhenGivenAColour) {
     EXPECT_EQ(brush.Color(), clRed);
 }
 
-TEST(Bitmap, AnEmptyBitmapTakesNoDrawing) {
-    TBitmap bitmap(0, 0);
-    bitmap.Canvas().Rectangle(0, 0, 10, 10);
-    EXPECT_EQ(bitmap.Width(), 0);
+// An image sized to nothing, or less, holds no pixel: drawing on it touches
+// none and still tells whoever shows it.
+TEST(Bitmap, ABitmapOfNoSizeHoldsNoPixelsAndTakesDrawing) {
+    for (const auto& [width, height] : {std::pair{0, 0}, {-5, 7}, {7, -5}, {10, 0}}) {
+        TBitmap bitmap(width, height);
+        EXPECT_EQ(bitmap.Width() * bitmap.Height(), 0) << width << "x" << height;
+        EXPECT_GE(bitmap.Width(), 0) << width << "x" << height;
+        EXPECT_GE(bitmap.Height(), 0) << width << "x" << height;
+        int changes = 0;
+        bitmap.OnChange = [&] { ++changes; };
+        bitmap.Canvas().Rectangle(0, 0, 10, 10);
+        EXPECT_EQ(changes, 1) << width << "x" << height;
+    }
 }
 
 } // namespace

@@ -49,12 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
                     RectCase{"extreme ints", INT_MIN, INT_MIN, INT_MAX, INT_MAX}),
     CaseName());
 
+// Untouched, the canvas draws a one-pixel black outline around white.
 TEST(Canvas, StartsWithAWhiteSolidBrushAndABlackPen) {
-    TBitmap bitmap(4, 4);
-    EXPECT_EQ(bitmap.Canvas().Brush().Color(), clWhite);
-    EXPECT_EQ(bitmap.Canvas().Brush().Style(), TBrushStyle::bsSolid);
-    EXPECT_EQ(bitmap.Canvas().Pen().Color(), clBlack);
-    EXPECT_EQ(bitmap.Canvas().Pen().Width(), 1);
+    TBitmap bitmap(12, 10);
+    bitmap.FillRect({0, 0, 12, 10}, clRed);
+    bitmap.Canvas().Rectangle(2, 2, 10, 8);
+    ExpectedPicture expected(12, 10);
+    expected.Rectangle(0, 0, 12, 10, clRed, clRed).Rectangle(2, 2, 10, 8, clBlack, clWhite);
+    EXPECT_TRUE(Matches(bitmap, expected));
 }
 
 TEST(Canvas, LaterRectanglesCoverEarlierOnes) {

@@ -1,6 +1,8 @@
 #include "platform/rtl/StrToInt.h"
 #include "platform/rtl/Exception.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         // hexadecimal
         Accepted{"$1F", 31}, Accepted{"$1f", 31}, Accepted{"$0", 0}, Accepted{"$aBcDeF", 0xABCDEF},
         Accepted{"  $10", 16}, Accepted{"$7FFFFFFF", 2147483647}, Accepted{"$80000000", INT32_MIN},
-        Accepted{"$FFFFFFFF", -1}, Accepted{"$00000000000000FF", 255}, Accepted{"$0FFFFFFFF", -1}));
+        Accepted{"$FFFFFFFF", -1}, Accepted{"$00000000000000FF", 255}, Accepted{"$0FFFFFFFF", -1}),
+    [](const auto& info) { return "text_" + SpelledName(info.param.text); });
 
 class StrToIntRejects : public testing::TestWithParam<std::string> {};
 
@@ -65,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Table, StrToIntRejects,
                              "2147483648", "-2147483648", "+2147483648", "4294967295", "4294967296",
                              "21474836470", "99999999999999999999", "-99999999999",
                              // hexadecimal beyond 32 bits
-                             "$100000000", "$FFFFFFFFF", "$123456789"));
+                             "$100000000", "$FFFFFFFFF", "$123456789"),
+                         [](const auto& info) { return "text_" + SpelledName(info.param); });
 
 TEST(StrToIntMessage, TextUpToTheBufferIsQuoted) {
     // The fixed part of the message is 31 characters: 4065 more make 4096.
