@@ -12,7 +12,7 @@ FIGURAS_RUN_PACKAGES=(
 # installed files and of the Debian package.
 FIGURAS_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-tidy
+    clang libclang-rt-dev clang-tidy
     fonts-dejavu-core dbus-x11 xclip openbox libxcb-xtest0-dev
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 orca
     desktop-file-utils appstream file man-db lintian
@@ -39,6 +39,12 @@ ensure_packages() {
         echo "Installing: ${missing[*]}"
         as_root apt-get update -qq
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        # Debian 13 writes the X font indexes of fonts-urw-base35's folder after
+        # fontconfig has cached it: that system cache is stale then, and every
+        # program a user starts writes a cache of its own under ~/.cache.
+        if command -v fc-cache >/dev/null; then
+            as_root fc-cache -s
+        fi
     fi
 }
 

@@ -34,6 +34,13 @@ int ExecModal(QDialog& dialog) {
     // Nothing asks for a dialog's interface before it shows, so this comes
     // in time even for the first dialog.
     UseAccessibleInterface<QDialog, AccessibleDialog>();
+    // Qt 6.8 makes a widget's interface on its first change, a title say, even
+    // with no screen reader listening: one made before ours was in place is
+    // Qt's own and would never say modal, so it goes and ours is made instead.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&dialog);
+    if (made != nullptr && dynamic_cast<AccessibleDialog*>(made) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     const QPointer<QWidget> previous = QApplication::activeWindow();
     ShowProgramName(dialog);
     // Destroyed by another client, the dialog can never be answered: it counts

@@ -21,7 +21,9 @@ namespace {
 // the user has no bus of their own, autolaunches one: it forks dbus-launch,
 // which starts a dbus-daemon that outlives us and notes it under $HOME. The
 // toolkit asks for the bus for accessibility alone, so we go without: an
-// address of no known kind makes that request fail at once.
+// address of no known kind makes that request fail at once. Without a bus no
+// desktop portal can answer either, so the toolkit is told not to ask one:
+// Qt 6.8 asks at start-up and, never answered, leaves its question behind.
 void RefuseAutolaunchedBus() {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
         return;
@@ -35,6 +37,7 @@ void RefuseAutolaunchedBus() {
         }
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
 }
 
 struct HeldMessage {

@@ -23,6 +23,8 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // moc defines it, naming the parameters _t1...; a unity build shows them to clang-tidy.
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
     void Changed(int luminance);
 
 protected:

@@ -32,6 +32,8 @@ public:
 
 signals:
     // The user chose the swatch at `index`.
+    // moc defines it, naming the parameters _t1...; a unity build shows them to clang-tidy.
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
     void Picked(int index);
 
 protected:

@@ -21,8 +21,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
+#include <QVersionNumber>
 
 #include <cassert>
 #include <cstdio>
@@ -84,6 +86,16 @@ void PrepareProcess(std::string_view name) {
     TakeOverScaleSettings();
 }
 
+// Qt's Wayland client now and then hangs for good when its application
+// object goes: the display waits for its event thread, which waits in
+// wl_display_read_events for a read that never comes. Seen in repeated runs
+// under weston with Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13); a later Qt
+// gets the normal teardown until it is seen to hang too.
+bool ToolkitTeardownHangs() {
+    return QLibraryInfo::version() < QVersionNumber(6, 9) &&
+           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 } // namespace
 
 TApplication::TApplication(const char* programPath) {
@@ -109,14 +121,6 @@ TApplication::~TApplication() {
     DestroyComponents();
     SetEventDispatcher(previousDispatcher_);
     Application = nullptr;
-    // The toolkit's Wayland client (Qt 6.4) now and then hangs for good when
-    // its application object goes, waiting for its event thread, which waits
-    // for a read that never comes. Nothing of ours is left to end, so the
-    // process ends here, with the compositor seeing the connection close.
-    if (qt_ != nullptr && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        std::fflush(nullptr);
-        std::_Exit(exitCode_);
-    }
 }
 
 void TApplication::Initialize() {}
@@ -145,10 +149,20 @@ void TApplication::Run() {
     }
     ShowProgramName(*mainForm_->Widget());
     mainForm_->Show();
-    // Destroyed by another client, the window is gone for good: end as if closed.
-    const WindowDestroyWatch watch(*mainForm_->Widget(), [] { QCoreApplication::exit(0); });
-    const IdleTrim trim(*QAbstractEventDispatcher::instance());
-    exitCode_ = QApplication::exec();
+    {
+        // Destroyed by another client, the window is gone for good: end as if closed.
+        const WindowDestroyWatch watch(*mainForm_->Widget(), [] { QCoreApplication::exit(0); });
+        const IdleTrim trim(*QAbstractEventDispatcher::instance());
+        exitCode_ = QApplication::exec();
+    }
+    if (qt_ != nullptr && ToolkitTeardownHangs()) {
+        // The program ends here: its own objects go while the toolkit is still
+        // there, the toolkit's are left to the process's end, and the
+        // compositor sees the connection close.
+        DestroyComponents();
+        std::fflush(nullptr);
+        std::_Exit(exitCode_);
+    }
 }
 
 void TApplication::Dispatch(const TNotifyEvent& handler, TObject* sender) {

@@ -45,7 +45,9 @@ public:
         InsertComponent(std::move(form));
     }
 
-    // Shows the main window and handles events until it is closed.
+    // Shows the main window and handles events until it is closed. Where the
+    // toolkit's own teardown may hang (Qt's Wayland client up to 6.8), the
+    // process ends here, with the exit code, once the forms are gone.
     void Run();
     int ExitCode() const { return exitCode_; }
 

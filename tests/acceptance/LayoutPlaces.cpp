@@ -10,8 +10,11 @@
 namespace {
 
 // What the style keeps around a group's items in the window's font at 96
-// pixels per inch: the frame, and the caption's line on top. The offscreen
-// test of these places holds it to the real window's.
+// pixels per inch: the frame, and the caption's line on top. Assumed, not
+// read from the program: Qt's Fusion style with Liberation Sans at 10 pixels
+// keeps this on Qt 6.4 and on Qt 6.8. The offscreen test of these places
+// holds it to the real window's with the toolkit and fonts installed, and the
+// tests that click through the driver run only after it has passed.
 constexpr QMargins kGroupFrame{3, 17, 3, 3};
 
 // X keeps a window's coordinates in 16 bits: a place beyond them is on no

@@ -34,8 +34,16 @@ TEST_P(DejaVuOnly, PicksAStandInWhoseCaptionsFitTheirBoxes) {
         << "fonts-dejavu-core is missing";
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(QFontInfo(form->Widget()->font()).family(), "DejaVu Sans");
-    // At 10 pixels "&Esquerda:" is 51 wide in DejaVu Sans: one pixel less fits 48.
+    // At 10 pixels "&Esquerda:" is 51 wide in DejaVu Sans: one pixel less fits
+    // its 48. Checked of the installed DejaVu before it is relied on.
     if (GetParam() == 96) {
+        QFont dejaVu(QStringLiteral("DejaVu Sans"));
+        const auto width = [&dejaVu](int pixels) {
+            dejaVu.setPixelSize(pixels);
+            return QFontMetrics(dejaVu).size(Qt::TextShowMnemonic, "&Esquerda:").width();
+        };
+        ASSERT_GT(width(10), 48);
+        ASSERT_LE(width(9), 48);
         EXPECT_EQ(form->Widget()->font().pixelSize(), 9);
     }
     for (const TLabel* label : {form->lbTopo, form->lbEsquerda, form->lbLargura, form->lbAltura}) {

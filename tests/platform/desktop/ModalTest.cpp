@@ -58,6 +58,17 @@ INSTANTIATE_TEST_SUITE_P(Table, ExecModalHeard,
                                                       return dialog;
                                                   },
                                                   QAccessible::Dialog, "Color"},
+                                         // Asked for before it runs, by a screen reader
+                                         // say, before any dialog had run.
+                                         ModalRun{"dialog heard before",
+                                                  [] {
+                                                      auto dialog = std::make_unique<QDialog>();
+                                                      dialog->setWindowTitle("Color");
+                                                      QAccessible::queryAccessibleInterface(
+                                                          dialog.get());
+                                                      return dialog;
+                                                  },
+                                                  QAccessible::Dialog, "Color"},
                                          ModalRun{"message box",
                                                   []() -> std::unique_ptr<QDialog> {
                                                       return std::make_unique<QMessageBox>(

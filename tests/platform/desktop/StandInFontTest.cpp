@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -27,11 +28,26 @@ struct Choice {
 
 class StandInFontChoice : public testing::TestWithParam<Choice> {};
 
-// Measured: at 10 pixels "&Esquerda:" is 46 wide in Liberation Sans, 51 in
-// DejaVu Sans, and 46 in DejaVu Sans at 9.
+// What `text` needs in `family` at `pixels`, measured as the choice measures it.
+QSize Needed(const char* family, int pixels, const char* text) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, QString::fromLatin1(text));
+}
+
+// The rows rest on how wide and tall the installed fonts draw: at 10 pixels
+// "&Esquerda:" is 46 wide in Liberation Sans, 51 in DejaVu Sans and 46 in
+// DejaVu Sans at 9 (fonts-liberation2 2.1, fonts-dejavu-core 2.37), and
+// Liberation Sans is taller than 9 at 9 pixels but not at 8. Checked first,
+// so that other fonts fail here, saying so, and not in the rows.
 TEST_P(StandInFontChoice, TakesTheFirstInWhichEveryTextFits) {
     ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")));
     ASSERT_TRUE(QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")));
+    ASSERT_LE(Needed("Liberation Sans", 10, "&Esquerda:").width(), 48);
+    ASSERT_GT(Needed("DejaVu Sans", 10, "&Esquerda:").width(), 48);
+    ASSERT_LE(Needed("DejaVu Sans", 9, "&Esquerda:").width(), 48);
+    ASSERT_GT(Needed("Liberation Sans", 9, "&Topo:").height(), 9);
+    ASSERT_LE(Needed("Liberation Sans", 8, "&Topo:").height(), 9);
     const Choice& choice = GetParam();
     const QFont font = StandInFont(choice.families, 10, choice.texts);
     EXPECT_EQ(QFontInfo(font).family(), choice.family);
