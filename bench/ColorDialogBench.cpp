@@ -7,30 +7,22 @@
 #include "platform/dialogs/ColorChooser.h"
 #include "platform/dialogs/ColorDialog.h"
 
+#include "ResidentMemory.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QTest>
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 namespace {
 
 constexpr int kWarmUp = 200;
 constexpr int kOpenings = 6000;
-
-double ResidentMib() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // Once the program is idle the C library's free pages go back.
 double IdleResidentMib() {

@@ -6,6 +6,7 @@
 #include "ui/Principal.h"
 
 #include "PaintCounter.h"
+#include "ResidentMemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,11 +18,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -61,14 +59,6 @@ void ChooseRectangle(TForm1& form) {
     const auto& items = form.rgTiposFiguras->Items();
     const auto found = std::find(items.begin(), items.end(), "Ret\u00e2ngulo");
     form.rgTiposFiguras->Button(static_cast<int>(found - items.begin()))->click();
-}
-
-long ResidentKibibytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 struct Size {
@@ -117,13 +107,13 @@ int main(int, char** argv) {
     ChooseRectangle(form);
 
     TypeRectangle(form, 30, 40);
-    std::printf("rss 0 %ld\n", ResidentKibibytes());
+    std::printf("rss 0 %ld\n", ResidentKib());
     int drawn = 0;
     for (const int checkpoint : {1'000, 10'000, 100'000}) {
         for (; drawn < checkpoint; ++drawn) {
             Draw(form, painted);
         }
-        std::printf("rss %d %ld\n", drawn, ResidentKibibytes());
+        std::printf("rss %d %ld\n", drawn, ResidentKib());
         std::fflush(stdout);
     }
 

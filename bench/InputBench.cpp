@@ -7,6 +7,8 @@
 #include "platform/forms/ErrorBox.h"
 #include "ui/Principal.h"
 
+#include "ResidentMemory.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -19,13 +21,11 @@
 #include <QTimer>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -41,14 +41,6 @@ using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double ResidentMib() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 double CpuSeconds() {

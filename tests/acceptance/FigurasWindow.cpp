@@ -34,8 +34,11 @@ const LayoutPlaces& FigurasWindow::Places() {
 
 FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnvironment& environment,
                              const QStringList& arguments)
-    : display_(display),
-      process_(display.Start(QStringLiteral(FIGURAS_PROGRAM), arguments, environment)) {
+    : FigurasWindow(display,
+                    display.Start(QStringLiteral(FIGURAS_PROGRAM), arguments, environment)) {}
+
+FigurasWindow::FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QProcess> process)
+    : display_(display), process_(std::move(process)) {
     // A program that ended will show no window: no use waiting any longer.
     VirtualDisplay::WaitUntil([this] {
         const QList<unsigned long> windows = display_.WindowsTitled(kTitle);
@@ -53,6 +56,14 @@ FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnviro
 FigurasWindow::FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QProcess> process,
                              QPoint origin)
     : display_(display), process_(std::move(process)), origin_(origin) {}
+
+std::unique_ptr<QProcess> FigurasWindow::StartUnderLimit(const VirtualDisplay& display,
+                                                         const QString& limit) {
+    return display.Start(QStringLiteral("/bin/sh"),
+                         {QStringLiteral("-c"),
+                          QStringLiteral("ulimit %1 && exec \"$0\"").arg(limit),
+                          QStringLiteral(FIGURAS_PROGRAM)});
+}
 
 FigurasWindow::~FigurasWindow() {
     if (Running()) {

@@ -3,6 +3,7 @@
 // another client, the server gone.
 
 #include "support/CaseName.h"
+#include "support/CoreFiles.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/VirtualDisplay.h"
@@ -17,7 +18,6 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,13 +196,7 @@ TEST_P(BrokenPlatformPlugin, SaysWhatFailedInOneLineAndEndsWithExitCode1AndNoCor
     QProcess figuras;
     figuras.setProcessEnvironment(environment);
     figuras.setWorkingDirectory(workingDir.path());
-    // An abort would leave a core file in the working folder.
-    figuras.setChildProcessModifier([] {
-        rlimit core{};
-        getrlimit(RLIMIT_CORE, &core);
-        core.rlim_cur = core.rlim_max;
-        setrlimit(RLIMIT_CORE, &core);
-    });
+    LeaveCoreOnAbort(figuras);
     figuras.start(program, {});
     ASSERT_TRUE(figuras.waitForFinished(kPatienceMs));
     const QString errors = QString::fromLocal8Bit(figuras.readAllStandardError());

@@ -30,18 +30,9 @@ TEST_F(OutOfMemory, InAPasteIsShownAndTheProgramGoesOn) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
     // 140 MB: enough to start and draw, not to take 16 MiB through the clipboard.
-    auto process =
-        display.Start(QStringLiteral("/bin/sh"),
-                      {QStringLiteral("-c"), QStringLiteral("ulimit -v 140000 && exec \"$0\""),
-                       QStringLiteral(FIGURAS_PROGRAM)});
-    unsigned long id = 0;
-    VirtualDisplay::WaitUntil([&] {
-        const QList<unsigned long> windows = display.WindowsTitled(QStringLiteral("Form1"));
-        id = windows.size() == 1 ? windows.front() : 0;
-        return id != 0 || process->state() == QProcess::NotRunning || process->waitForFinished(0);
-    });
-    ASSERT_NE(id, 0u) << process->readAllStandardError().toStdString();
-    FigurasWindow window(display, std::move(process), display.Geometry(id).topLeft());
+    FigurasWindow window(display,
+                         FigurasWindow::StartUnderLimit(display, QStringLiteral("-v 140000")));
+    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
     window.Choose(FigurasWindow::Kind::Retangulo);
     window.Fill(Box::Topo, QStringLiteral("10"));
     window.Fill(Box::Esquerda, QStringLiteral("20"));
@@ -67,14 +58,10 @@ TEST_F(OutOfMemory, InAPasteIsShownAndTheProgramGoesOn) {
 
     window.Fill(Box::Largura, QStringLiteral("30"));
     window.Press(FigurasWindow::Places().btDesenhar);
-    EXPECT_TRUE(WaitForScreen(
-        display,
-        [&](const QImage& shot) {
-            return Matches(*window.Picture(shot),
-                           ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack));
-        },
+    EXPECT_TRUE(WaitForPicture(
+        display, window, ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack),
         &last_));
-    EXPECT_TRUE(display.Close(id) && window.WaitUntilEnded());
+    EXPECT_TRUE(window.Close());
     EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
 }
 

@@ -1,6 +1,8 @@
 #include "tests/acceptance/ScreenVerdict.h"
 
+#include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
+#include "tests/support/ExpectedPicture.h"
 
 testing::AssertionResult
 WaitForScreen(const VirtualDisplay& display,
@@ -15,4 +17,11 @@ WaitForScreen(const VirtualDisplay& display,
         return static_cast<bool>(verdict);
     });
     return verdict;
+}
+
+testing::AssertionResult WaitForPicture(const VirtualDisplay& display, const FigurasWindow& window,
+                                        const ExpectedPicture& expected, QImage* last) {
+    return WaitForScreen(
+        display, [&](const QImage& shot) { return Matches(*window.Picture(shot), expected); },
+        last);
 }

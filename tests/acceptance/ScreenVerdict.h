@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class ExpectedPicture;
+class FigurasWindow;
 class VirtualDisplay;
 
 // The program repaints after its handler returns, so the screen is looked at
@@ -15,3 +17,7 @@ testing::AssertionResult
 WaitForScreen(const VirtualDisplay& display,
               const std::function<testing::AssertionResult(const QImage&)>& check,
               QImage* last = nullptr);
+
+// The same for the window's picture area: once it holds `expected`.
+testing::AssertionResult WaitForPicture(const VirtualDisplay& display, const FigurasWindow& window,
+                                        const ExpectedPicture& expected, QImage* last = nullptr);

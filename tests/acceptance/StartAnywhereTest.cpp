@@ -80,15 +80,8 @@ TEST_P(StartAnywhere, WritesNothingAndTakesInput) {
          QStringLiteral("cd \"$1\" && exec \"$0\" %1").arg(QLatin1String(GetParam().redirections)),
          QStringLiteral(FIGURAS_PROGRAM), current},
         environment);
-    unsigned long id = 0;
-    VirtualDisplay::WaitUntil([&] {
-        const QList<unsigned long> windows = display.WindowsTitled(QStringLiteral("Form1"));
-        id = windows.size() == 1 ? windows.front() : 0;
-        return id != 0 || process->state() == QProcess::NotRunning || process->waitForFinished(0);
-    });
-    ASSERT_NE(id, 0u) << "no window; the program wrote: "
-                      << process->readAllStandardError().toStdString();
-    FigurasWindow window(display, std::move(process), display.Geometry(id).topLeft());
+    FigurasWindow window(display, std::move(process));
+    ASSERT_NE(window.Id(), 0u) << "no window; the program wrote: " << window.Errors().toStdString();
 
     window.Choose(Kind::Retangulo);
     const QPoint box = window.OnScreen(FigurasWindow::BoxRect(FigurasWindow::Box::Topo).center());
@@ -98,16 +91,11 @@ TEST_P(StartAnywhere, WritesNothingAndTakesInput) {
     })) << "the entry panel did not show";
     window.Draw(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
                 QStringLiteral("40"));
-    EXPECT_TRUE(WaitForScreen(
-        display,
-        [&](const QImage& shot) {
-            return Matches(*window.Picture(shot),
-                           ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack));
-        },
+    EXPECT_TRUE(WaitForPicture(
+        display, window, ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack),
         &last_));
 
-    // This window object was handed the process, so the window is closed by its id.
-    EXPECT_TRUE(display.Close(id) && window.WaitUntilEnded());
+    EXPECT_TRUE(window.Close());
     EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
     EXPECT_EQ(Contents(scratch.path()), "current home tmp");
     // Nothing to warn about either, where standard error is there to hear it.

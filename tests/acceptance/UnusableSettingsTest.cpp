@@ -23,9 +23,21 @@ struct Setting {
     // Xft.dpi on the display, where not 0.
     int announcedDpi;
     // The program's one line about it.
-    const char* line;
+    std::string line;
     friend void PrintTo(const Setting& s, std::ostream* os) { *os << s.what; }
 };
+
+Setting Scale(const char* what, const char* factor) {
+    return {what, factor, 0,
+            std::string("figuras: QT_SCALE_FACTOR '") + factor +
+                "' is not a scale from 0.5 to 8; it is ignored"};
+}
+
+Setting Dpi(const char* what, int dpi) {
+    return {what, "", dpi,
+            "figuras: Xft.dpi '" + std::to_string(dpi) +
+                "' is not a resolution from 48 to 768; it is ignored"};
+}
 
 // The program's own lines on standard error.
 std::string OwnLines(const QString& errors) {
@@ -54,28 +66,13 @@ TEST_P(UnusableSetting, IsIgnoredWithOneLineAndTheWindowComesUpAtItsDesignedSize
     EXPECT_EQ(OwnLines(window.Errors()), GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , UnusableSetting,
-    testing::Values(
-        Setting{"scale 0", "0", 0,
-                "figuras: QT_SCALE_FACTOR '0' is not a scale from 0.5 to 8; it is ignored"},
-        Setting{"scale nan", "nan", 0,
-                "figuras: QT_SCALE_FACTOR 'nan' is not a scale from 0.5 to 8; it is ignored"},
-        Setting{"scale inf", "inf", 0,
-                "figuras: QT_SCALE_FACTOR 'inf' is not a scale from 0.5 to 8; it is ignored"},
-        Setting{"scale 1e-9", "1e-9", 0,
-                "figuras: QT_SCALE_FACTOR '1e-9' is not a scale from 0.5 to 8; it is ignored"},
-        Setting{"scale negative", "-2", 0,
-                "figuras: QT_SCALE_FACTOR '-2' is not a scale from 0.5 to 8; it is ignored"},
-        Setting{"scale text", "large", 0,
-                "figuras: QT_SCALE_FACTOR 'large' is not a scale from 0.5 to 8; it is ignored"},
-        Setting{"dpi 1000", "", 1000,
-                "figuras: Xft.dpi '1000' is not a resolution from 48 to 768; it is ignored"},
-        Setting{"dpi 99999", "", 99999,
-                "figuras: Xft.dpi '99999' is not a resolution from 48 to 768; it is ignored"},
-        Setting{"dpi 10", "", 10,
-                "figuras: Xft.dpi '10' is not a resolution from 48 to 768; it is ignored"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(, UnusableSetting,
+                         testing::Values(Scale("scale 0", "0"), Scale("scale nan", "nan"),
+                                         Scale("scale inf", "inf"), Scale("scale 1e-9", "1e-9"),
+                                         Scale("scale negative", "-2"),
+                                         Scale("scale text", "large"), Dpi("dpi 1000", 1000),
+                                         Dpi("dpi 99999", 99999), Dpi("dpi 10", 10)),
+                         CaseName());
 
 // The toolkit paints nothing there and crashes at the first caret.
 TEST(ShallowDisplay, IsRefusedWithOneLineAndExitCode1) {
@@ -108,22 +105,12 @@ TEST_P(TightLimit, StartsOrEndsWithOneLineNeverHangs) {
 #endif
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
-    auto process = display.Start(
-        QStringLiteral("/bin/sh"),
-        {QStringLiteral("-c"),
-         QStringLiteral("ulimit %1 && exec \"$0\"").arg(QLatin1String(GetParam().ulimit)),
-         QStringLiteral(FIGURAS_PROGRAM)});
-    unsigned long id = 0;
-    const bool settled = VirtualDisplay::WaitUntil([&] {
-        const QList<unsigned long> windows = display.WindowsTitled(QStringLiteral("Form1"));
-        id = windows.size() == 1 ? windows.front() : 0;
-        return id != 0 || process->state() == QProcess::NotRunning || process->waitForFinished(0);
-    });
-    ASSERT_TRUE(settled) << "neither a window nor an end: "
-                         << process->readAllStandardError().toStdString();
-    FigurasWindow window(display, std::move(process), {});
-    if (id != 0) {
-        EXPECT_TRUE(display.Close(id) && window.WaitUntilEnded());
+    FigurasWindow window(display,
+                         FigurasWindow::StartUnderLimit(display, QLatin1String(GetParam().ulimit)));
+    ASSERT_TRUE(window.Id() != 0 || !window.Running())
+        << "neither a window nor an end: " << window.Errors().toStdString();
+    if (window.Id() != 0) {
+        EXPECT_TRUE(window.Close());
         EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
         return;
     }
@@ -142,11 +129,7 @@ INSTANTIATE_TEST_SUITE_P(, TightLimit,
 TEST(FewFiles, AreRefusedWithOneLineThatSaysHowMany) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
-    auto process =
-        display.Start(QStringLiteral("/bin/sh"),
-                      {QStringLiteral("-c"), QStringLiteral("ulimit -n 7 && exec \"$0\""),
-                       QStringLiteral(FIGURAS_PROGRAM)});
-    FigurasWindow window(display, std::move(process), {});
+    FigurasWindow window(display, FigurasWindow::StartUnderLimit(display, QStringLiteral("-n 7")));
     ASSERT_TRUE(window.WaitUntilEnded());
     EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
     EXPECT_EQ(window.Errors().toStdString(),

@@ -1,4 +1,5 @@
 #include "support/CaseName.h"
+#include "support/CoreFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <functional>
@@ -56,13 +55,7 @@ TEST_P(WithoutDisplay, EndsWithOneLineAndExitCode1AndNoCore) {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(workingDir.path());
-    // An abort would leave a core file in the working folder.
-    program.setChildProcessModifier([] {
-        rlimit core{};
-        getrlimit(RLIMIT_CORE, &core);
-        core.rlim_cur = core.rlim_max;
-        setrlimit(RLIMIT_CORE, &core);
-    });
+    LeaveCoreOnAbort(program);
     program.start(QStringLiteral(FIGURAS_PROGRAM), {});
     ASSERT_TRUE(program.waitForFinished(kPatienceMs));
 
