@@ -1,5 +1,6 @@
 #include "platform/forms/Application.h"
 
+#include "platform/desktop/AddressSpaceLimit.h"
 #include "platform/desktop/DescriptorLimit.h"
 #include "platform/desktop/DisplayDepth.h"
 #include "platform/desktop/IdleTrim.h"
@@ -80,6 +81,7 @@ void PrepareProcess(std::string_view name) {
     }
     EndQuietlyOutOfMemory(name);
     RefuseFewDescriptors(name);
+    RefuseSmallAddressSpace(name);
     EndOnFailedThreadStart(name);
     SettleRuntimeDir();
     IgnoreUnusableScaleSettings(name);

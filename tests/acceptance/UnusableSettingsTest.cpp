@@ -99,9 +99,7 @@ class TightLimit : public testing::TestWithParam<Limit> {};
 // it lacked; it never waits for ever, and never dies of a signal.
 TEST_P(TightLimit, StartsOrEndsWithOneLineNeverHangs) {
 #if defined(__SANITIZE_ADDRESS__)
-    if (QLatin1String(GetParam().ulimit).startsWith(QLatin1String("-v"))) {
-        GTEST_SKIP() << "the sanitizer's shadow memory alone is far beyond such a limit";
-    }
+    GTEST_SKIP() << "the sanitizer's own memory and files are already beyond such limits";
 #endif
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
@@ -134,6 +132,21 @@ TEST(FewFiles, AreRefusedWithOneLineThatSaysHowMany) {
     EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
     EXPECT_EQ(window.Errors().toStdString(),
               "figuras: at most 7 files may be open at once; at least 16 are needed\n");
+}
+
+TEST(SmallAddressSpace, IsRefusedWithOneLineThatSaysHowMuch) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory alone is far beyond such a limit";
+#endif
+    VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    FigurasWindow window(display,
+                         FigurasWindow::StartUnderLimit(display, QStringLiteral("-v 90000")));
+    ASSERT_TRUE(window.WaitUntilEnded());
+    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
+    EXPECT_EQ(
+        window.Errors().toStdString(),
+        "figuras: at most 87 MiB of address space may be used; at least 128 MiB are needed\n");
 }
 
 } // namespace
