@@ -7,7 +7,7 @@
 #include <string>
 
 void RefuseSmallAddressSpace(std::string_view program) {
-    constexpr rlim_t kMib = 1024 * 1024;
+    constexpr rlim_t kMib = rlim_t{1024} * 1024;
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
         limit.rlim_cur >= static_cast<rlim_t>(kLeastAddressSpaceMib) * kMib) {
