@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -360,23 +362,31 @@ TEST(WaylandOutputScale, OfTwoShowsTheWholeWindowTwiceAsLarge) {
                                             QString::number(2 * VirtualDisplay::kHeight - 1)});
     const auto program =
         display.Start(QStringLiteral(FIGURAS_PROGRAM), {}, weston.ClientEnvironment());
+    // The toolkit's own title bar and border, drawn at the scale, may round
+    // a pixel or two of the output's differently. A loaded machine shows the
+    // window's first frames part drawn: wait for the whole of it.
+    const QSize twice = 2 * FigurasWindow::Places().Form1.size();
+    const auto isTwice = [&](const QRect& window) {
+        return std::abs(window.width() - twice.width()) <= 4 &&
+               std::abs(window.height() - twice.height()) <= 4;
+    };
     std::optional<QRect> seen;
     QImage last;
-    const bool settled = VirtualDisplay::WaitUntil([&] {
+    const bool shown = VirtualDisplay::WaitUntil([&] {
         last = display.Screenshot();
-        const std::optional<QRect> now = last.isNull() ? std::nullopt : FirstWindow(last);
-        const bool same = now && now == seen;
-        seen = now;
-        return same;
+        seen = last.isNull() ? std::nullopt : FirstWindow(last);
+        return seen && isTwice(*seen);
     });
+    EXPECT_TRUE(shown) << (seen ? QStringLiteral("the window is %1 x %2, not %3 x %4")
+                                      .arg(seen->width())
+                                      .arg(seen->height())
+                                      .arg(twice.width())
+                                      .arg(twice.height())
+                                      .toStdString()
+                                : std::string("no window showed"))
+                       << "; the program wrote:\n"
+                       << program->readAllStandardError().toStdString();
     KeepScreenshotOfFailedTest(last);
-    ASSERT_TRUE(settled) << "no window showed; the program wrote:\n"
-                         << program->readAllStandardError().toStdString();
-    // The toolkit's own title bar and border, drawn at the scale, may round
-    // a pixel or two of the output's differently.
-    const QSize twice = 2 * FigurasWindow::Places().Form1.size();
-    EXPECT_NEAR(seen->width(), twice.width(), 4);
-    EXPECT_NEAR(seen->height(), twice.height(), 4);
 }
 
 } // namespace
