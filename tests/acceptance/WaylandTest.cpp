@@ -363,12 +363,19 @@ TEST(WaylandOutputScale, OfTwoShowsTheWholeWindowTwiceAsLarge) {
     const auto program =
         display.Start(QStringLiteral(FIGURAS_PROGRAM), {}, weston.ClientEnvironment());
     // The toolkit's own title bar and border, drawn at the scale, may round
-    // a pixel or two of the output's differently. A loaded machine shows the
-    // window's first frames part drawn: wait for the whole of it.
+    // a pixel or two of the output's differently. Weston places a new window
+    // at random by the size it first shows, so the whole window may reach
+    // beyond the screen's right or bottom edge: there it shows cut at that
+    // edge. A loaded machine shows the first frames part drawn: wait for the
+    // whole of it.
     const QSize twice = 2 * FigurasWindow::Places().Form1.size();
+    const QSize screen(2 * VirtualDisplay::kWidth, 2 * VirtualDisplay::kHeight);
+    const auto fits = [](int seen, int wanted, bool cut) {
+        return cut ? seen <= wanted + 4 : std::abs(seen - wanted) <= 4;
+    };
     const auto isTwice = [&](const QRect& window) {
-        return std::abs(window.width() - twice.width()) <= 4 &&
-               std::abs(window.height() - twice.height()) <= 4;
+        return fits(window.width(), twice.width(), window.right() == screen.width() - 1) &&
+               fits(window.height(), twice.height(), window.bottom() == screen.height() - 1);
     };
     std::optional<QRect> seen;
     QImage last;
