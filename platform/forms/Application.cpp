@@ -67,7 +67,7 @@ QIcon MainIcon() {
 }
 
 // The program's file name, as its lines on standard error begin.
-std::string_view ProgramName(std::string_view path) {
+std::string_view ExecutableName(std::string_view path) {
     return path.substr(path.find_last_of('/') + 1);
 }
 
@@ -105,10 +105,10 @@ TApplication::TApplication(const char* programPath) {
     assert(Application == nullptr && QCoreApplication::instance() == nullptr);
     // The layout's own scaling rule sizes the window; Qt must not scale it again.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    PrepareProcess(ProgramName(programPath));
+    PrepareProcess(ExecutableName(programPath));
     arguments[0] = const_cast<char*>(programPath);
     qt_ = StartToolkit(argumentCount, arguments);
-    RefuseShallowDisplay(ProgramName(programPath));
+    RefuseShallowDisplay(ExecutableName(programPath));
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());
