@@ -7,7 +7,12 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
-TControl::TControl(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {}
+TControl::TControl(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {
+    // A control has the bounds it is given, right after it joins its parent;
+    // shown before that, the toolkit would first measure its contents for a
+    // size of its own, only to throw it away.
+    widget_->setAttribute(Qt::WA_Resized);
+}
 
 TControl::~TControl() {
     // What the control owns lives in its widget; it must go before the widget does.

@@ -103,10 +103,14 @@ void TRadioGroup::SetItems(std::vector<std::string> items) {
         // The group box, a Qt parent, owns the buttons.
         auto* button = new RadioItem(QString::fromStdString(items_[i]), &Box());
         group_->addButton(button, static_cast<int>(i));
-        button->show();
     }
     UpdateFocusStops();
+    // Placed before they show: a child shown at no size of its own first
+    // measures its contents for one.
     ArrangeButtons();
+    for (QAbstractButton* button : group_->buttons()) {
+        button->show();
+    }
 }
 
 // The group holds nothing but the radio buttons it was given.
