@@ -44,6 +44,18 @@ struct ClassInfo {
     const ClassInfo* base;                             // whose properties this class has too
     std::function<std::unique_ptr<TComponent>()> make; // empty: cannot be made by a layout
     std::vector<PropertyInfo> properties;
+
+    // The property of that name, declared here or by a base; nullptr if none.
+    const PropertyInfo* Property(std::string_view propertyName) const {
+        for (const ClassInfo* c = this; c != nullptr; c = c->base) {
+            for (const PropertyInfo& property : c->properties) {
+                if (property.name == propertyName) {
+                    return &property;
+                }
+            }
+        }
+        return nullptr;
+    }
 };
 
 template <typename T> std::unique_ptr<TComponent> MakeComponent() {

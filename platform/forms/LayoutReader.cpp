@@ -1,7 +1,8 @@
 #include "platform/forms/LayoutReader.h"
 
+#include "platform/controls/Image.h"
 #include "platform/controls/WinControl.h"
-#include "platform/forms/ControlRegistry.h"
+#include "platform/desktop/Announcement.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/LayoutParser.h"
 #include "platform/forms/Publisher.h"
@@ -145,12 +146,16 @@ private:
     }
 
     void Make(const LayoutObject& object, TWinControl* parent) {
-        const ClassInfo* info = FindClass(object.className);
+        const ClassInfo* info = published_.FieldClass(object.className);
         if (info == nullptr || !info->make) {
             Fail(object.line, "unknown class '" + object.className + "'");
         }
         std::unique_ptr<TComponent> made = info->make();
         TComponent& component = *made;
+        // A picture a layout makes also tells a screen reader what is drawn on it.
+        if (auto* image = dynamic_cast<TImage*>(&component)) {
+            image->SetSpeaker(&Announce);
+        }
         component.SetLoading(true);
         component.SetName(object.name);
         form_.InsertComponent(std::move(made));
@@ -175,7 +180,7 @@ private:
 
     void Apply(TComponent& component, const ClassInfo& info, const LayoutObject& object) {
         for (const LayoutProperty& property : object.properties) {
-            const PropertyInfo* found = FindProperty(info, property.name);
+            const PropertyInfo* found = info.Property(property.name);
             if (found == nullptr) {
                 Fail(property, object.className + " has no property '" + property.name + "'");
             }
@@ -191,10 +196,10 @@ private:
             Fail(object.line,
                  std::string(published_.ClassName()) + " has no field '" + object.name + "'");
         }
-        if (field->second.className != component.ClassName()) {
+        if (field->second.info->name != component.ClassName()) {
             Fail(object.line, "field '" + object.name + "' of " +
                                   std::string(published_.ClassName()) + " is a " +
-                                  std::string(field->second.className) + ", not a " +
+                                  std::string(field->second.info->name) + ", not a " +
                                   std::string(component.ClassName()));
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ClassInfo.h"
 #include "platform/controls/Component.h"
 #include "platform/controls/Events.h"
 
@@ -10,10 +11,11 @@
 
 // What a form offers its stored layout: the layout itself, and by name the
 // fields that refer to its controls and the handlers its events may call.
+// The classes of its fields are the classes its layout can make.
 class TPublisher {
 public:
     struct FieldBinding {
-        std::string_view className; // of the components the field can refer to
+        const ClassInfo* info; // of the components the field can refer to
         std::function<void(TComponent*)> bind;
     };
 
@@ -25,7 +27,7 @@ public:
 
     // The reader binds a field only to a component of the field's class.
     template <typename T> void Field(const std::string& name, T*& slot) {
-        fields_[name] = {T::kClassName,
+        fields_[name] = {&T::Class(),
                          [&slot](TComponent* component) { slot = static_cast<T*>(component); }};
     }
 
@@ -38,6 +40,16 @@ public:
     std::string_view LayoutFile() const { return layoutFile_; }
     std::string_view LayoutText() const { return layoutText_; }
     const std::map<std::string, FieldBinding>& Fields() const { return fields_; }
+
+    // The class of that name among the fields' classes; nullptr if none is.
+    const ClassInfo* FieldClass(std::string_view name) const {
+        for (const auto& [field, binding] : fields_) {
+            if (binding.info->name == name) {
+                return binding.info;
+            }
+        }
+        return nullptr;
+    }
     const std::map<std::string, TNotifyEvent>& Handlers() const { return handlers_; }
 
 private:
