@@ -15,7 +15,7 @@
 class TPublisher {
 public:
     struct FieldBinding {
-        const ClassInfo* info; // of the components the field can refer to
+        const ClassInfo* info = nullptr; // of the components the field can refer to
         std::function<void(TComponent*)> bind;
     };
 
