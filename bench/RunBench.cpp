@@ -147,6 +147,7 @@ struct Platform {
     std::string name;
     Startup bare;
     Startup bareText;
+    Startup bareControls;
     Startup figuras;
     std::map<std::string, double> draws; // "rss 1000" in MiB, "draw 30x40" in microseconds
 };
@@ -172,6 +173,7 @@ void MeasureStartup(Platform& platform, const std::filesystem::path& folder,
     };
     Samples samples[] = {{folder / "bare_window", &platform.bare, {}, {}},
                          {folder / "bare_window_text", &platform.bareText, {}, {}},
+                         {folder / "bare_controls", &platform.bareControls, {}, {}},
                          {folder / "figuras_first_paint", &platform.figuras, {}, {}}};
     for (int run = -1; run < runs; ++run) {
         for (auto& program : samples) {
@@ -265,6 +267,8 @@ void PrintTable(const std::vector<Platform>& platforms, int runs) {
             [&](const Platform& p) { return Format(unit.c_str(), value(p.bare)); });
         Row(platforms, "bare Qt window with one label",
             [&](const Platform& p) { return Format(unit.c_str(), value(p.bareText)); });
+        Row(platforms, "bare Qt window with the program's controls",
+            [&](const Platform& p) { return Format(unit.c_str(), value(p.bareControls)); });
         Row(platforms, "figuras",
             [&](const Platform& p) { return Format(unit.c_str(), value(p.figuras)); });
         Row(platforms, "figuras / bare", [&](const Platform& p) {
@@ -274,6 +278,9 @@ void PrintTable(const std::vector<Platform>& platforms, int runs) {
             Format("figuras / bare with one label (target <= %.2fx)", measure.target);
         Row(platforms, target.c_str(), [&](const Platform& p) {
             return Ratio(value(p.figuras) / value(p.bareText), measure.target);
+        });
+        Row(platforms, "figuras / bare with the program's controls", [&](const Platform& p) {
+            return Format("%.2fx", value(p.figuras) / value(p.bareControls));
         });
     }
 
