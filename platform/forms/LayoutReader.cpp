@@ -146,11 +146,8 @@ private:
     }
 
     void Make(const LayoutObject& object, TWinControl* parent) {
-        const ClassInfo* info = published_.FieldClass(object.className);
-        if (info == nullptr || !info->make) {
-            Fail(object.line, "unknown class '" + object.className + "'");
-        }
-        std::unique_ptr<TComponent> made = info->make();
+        const ClassInfo& info = FieldClass(object);
+        std::unique_ptr<TComponent> made = info.make();
         TComponent& component = *made;
         // A picture a layout makes also tells a screen reader what is drawn on it.
         if (auto* image = dynamic_cast<TImage*>(&component)) {
@@ -160,13 +157,12 @@ private:
         component.SetName(object.name);
         form_.InsertComponent(std::move(made));
         made_[object.name] = &component;
-        CheckField(object, component);
 
         auto* control = dynamic_cast<TControl*>(&component);
         if (control != nullptr) {
             control->SetParent(parent);
         }
-        Apply(component, *info, object);
+        Apply(component, info, object);
 
         auto* container = dynamic_cast<TWinControl*>(&component);
         for (const LayoutObject& child : object.children) {
@@ -189,19 +185,25 @@ private:
         }
     }
 
-    void CheckField(const LayoutObject& object, const TComponent& component) {
+    // The class of the form's field of the object's name, which the layout
+    // must give: the form's fields are what its layout can make.
+    const ClassInfo& FieldClass(const LayoutObject& object) {
         const auto& fields = published_.Fields();
         const auto field = fields.find(object.name);
         if (field == fields.end()) {
             Fail(object.line,
                  std::string(published_.ClassName()) + " has no field '" + object.name + "'");
         }
-        if (field->second.info->name != component.ClassName()) {
+        const ClassInfo& info = *field->second.info;
+        if (info.name != object.className) {
             Fail(object.line, "field '" + object.name + "' of " +
                                   std::string(published_.ClassName()) + " is a " +
-                                  std::string(field->second.info->name) + ", not a " +
-                                  std::string(component.ClassName()));
+                                  std::string(info.name) + ", not a " + object.className);
         }
+        if (!info.make) {
+            Fail(object.line, "a layout cannot make a " + object.className);
+        }
+        return info;
     }
 
     void CheckEveryFieldIsSet(const LayoutObject& root) {

@@ -41,15 +41,6 @@ public:
     std::string_view LayoutText() const { return layoutText_; }
     const std::map<std::string, FieldBinding>& Fields() const { return fields_; }
 
-    // The class of that name among the fields' classes; nullptr if none is.
-    const ClassInfo* FieldClass(std::string_view name) const {
-        for (const auto& [field, binding] : fields_) {
-            if (binding.info->name == name) {
-                return binding.info;
-            }
-        }
-        return nullptr;
-    }
     const std::map<std::string, TNotifyEvent>& Handlers() const { return handlers_; }
 
 private:

@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LayoutReaderRejects,
     testing::Values(
         Broken{"unknown class", Changed("TBitBtn btBotao", "TBotao btBotao"),
-               "teste.layout:27: unknown class 'TBotao'"},
+               "teste.layout:27: field 'btBotao' of TTestForm is a TBitBtn, not a TBotao"},
         Broken{"a form class where a control belongs", Changed("TBitBtn btBotao", "TForm btBotao"),
-               "teste.layout:27: unknown class 'TForm'"},
+               "teste.layout:27: field 'btBotao' of TTestForm is a TBitBtn, not a TForm"},
         Broken{"unknown property", Changed("Caption = \"&Botao\"", "Texto = \"&Botao\""),
                "teste.layout:32: TBitBtn has no property 'Texto'"},
         Broken{"a property of another class",
@@ -166,6 +166,31 @@ TEST(LayoutReader, RejectsALayoutThatLeavesAFieldUnset) {
         EXPECT_EQ(error.Message(),
                   "teste.layout:1: the layout never makes 'btBotao', a field of TTestForm");
     }
+}
+
+// A form whose one field is of a class that only stands for the controls
+// derived from it.
+class TBaseFieldForm : public TForm {
+public:
+    TWinControl* wcAlgum = nullptr;
+
+protected:
+    void Publish(TPublisher& published) override {
+        published.Layout("TBaseFieldForm", "base.layout",
+                         "TBaseFieldForm Base {\n    TWinControl wcAlgum {\n    }\n}\n");
+        published.Field("wcAlgum", wcAlgum);
+    }
+};
+
+TEST(LayoutReader, RejectsAFieldsClassThatNoLayoutCanMake) {
+    TBaseFieldForm form;
+    try {
+        ReadLayout(form);
+        FAIL() << "read without error";
+    } catch (const ELayoutError& error) {
+        EXPECT_EQ(error.Message(), "base.layout:2: a layout cannot make a TWinControl");
+    }
+    EXPECT_EQ(form.wcAlgum, nullptr);
 }
 
 } // namespace
