@@ -97,7 +97,7 @@ TEST_P(LayoutReaderRejects, NamingFileLineAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LayoutReaderRejects,
     testing::Values(
-        Broken{"unknown class", Changed("TBitBtn btBotao", "TBotao btBotao"),
+        Broken{"a class that does not exist", Changed("TBitBtn btBotao", "TBotao btBotao"),
                "teste.layout:27: field 'btBotao' of TTestForm is a TBitBtn, not a TBotao"},
         Broken{"a form class where a control belongs", Changed("TBitBtn btBotao", "TForm btBotao"),
                "teste.layout:27: field 'btBotao' of TTestForm is a TBitBtn, not a TForm"},
