@@ -40,9 +40,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(StartProgram());
         window_->Choose(Kind::Retangulo);
-        // The width is left to each test: a paste goes to a box other than
-        // the one clicked last, for xdotool's synchronous move to the very
-        // spot the pointer is on waits until it gives up.
+        // The width is left to each test.
         window_->Fill(Box::Topo, QStringLiteral("10"));
         window_->Fill(Box::Esquerda, QStringLiteral("20"));
         window_->Fill(Box::Altura, QStringLiteral("40"));
@@ -125,10 +123,7 @@ TEST_P(PastedLine, IsTheNumberItShows) {
     if (GetParam().middleClick) {
         clipboard_ = display_.Copy(GetParam().text, QStringLiteral("primary"));
         ASSERT_NE(clipboard_, nullptr) << "the selection does not offer the text";
-        const QPoint box = window_->OnScreen(FigurasWindow::BoxRect(Box::Largura).center());
-        display_.Run(QStringLiteral("xdotool"),
-                     {QStringLiteral("mousemove"), QString::number(box.x()),
-                      QString::number(box.y()), QStringLiteral("click"), QStringLiteral("2")});
+        display_.Click(window_->OnScreen(FigurasWindow::BoxRect(Box::Largura).center()), 2);
     } else {
         ASSERT_NO_FATAL_FAILURE(Paste(Box::Largura, GetParam().text));
     }

@@ -300,10 +300,31 @@ void VirtualDisplay::Focus(unsigned long window) const {
         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)});
 }
 
-void VirtualDisplay::Click(QPoint where) const {
+bool VirtualDisplay::MovePointer(QPoint where) const {
+    // Not xdotool's --sync: that waits until the pointer leaves where it was,
+    // which it never does when it is at `where` already. The server says
+    // where the pointer is; the move is done once it says `where`.
+    const XcbConnection connection(xcb_connect(name_.toLocal8Bit().constData(), nullptr));
+    if (xcb_connection_has_error(connection.get()) != 0) {
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
+    const auto there = [&] {
+        const XcbOwned<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(
+            connection.get(), xcb_query_pointer(connection.get(), root), nullptr));
+        return pointer && pointer->root_x == where.x() && pointer->root_y == where.y();
+    };
+    if (there()) {
+        return true;
+    }
     Run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(where.x()),
-         QString::number(where.y()), QStringLiteral("click"), QStringLiteral("1")});
+        {QStringLiteral("mousemove"), QString::number(where.x()), QString::number(where.y())});
+    return WaitUntil(there);
+}
+
+void VirtualDisplay::Click(QPoint where, int button) const {
+    MovePointer(where);
+    Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
 }
 
 std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text,
@@ -330,32 +351,26 @@ std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text,
 }
 
 bool VirtualDisplay::Drag(QPoint from, QPoint to, const std::function<bool()>& arrived) const {
-    const auto move = [this](QPoint where) {
-        Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                        QString::number(where.x()), QString::number(where.y())});
-    };
-    move(from);
+    MovePointer(from);
     Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
     // By way of the middle, one step at a time: a window manager takes the
     // press as a drag only after some motion, and may still be following
     // the motion when the button goes up.
-    move((from + to) / 2);
-    move(to);
+    MovePointer((from + to) / 2);
+    MovePointer(to);
     const bool done = WaitUntil(arrived);
     Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
     return done;
 }
 
 void VirtualDisplay::WheelDownAndRight(QPoint where, int notches) const {
-    // One command: a second move to where the pointer already is would wait
-    // for motion that never comes.
+    MovePointer(where);
     const QString times = QString::number(notches);
     Run(QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(where.x()),
-         QString::number(where.y()), QStringLiteral("click"), QStringLiteral("--delay"),
-         QStringLiteral("1"), QStringLiteral("--repeat"), times, QStringLiteral("5"),
-         QStringLiteral("click"), QStringLiteral("--delay"), QStringLiteral("1"),
-         QStringLiteral("--repeat"), times, QStringLiteral("7")});
+        {QStringLiteral("click"), QStringLiteral("--delay"), QStringLiteral("1"),
+         QStringLiteral("--repeat"), times, QStringLiteral("5"), QStringLiteral("click"),
+         QStringLiteral("--delay"), QStringLiteral("1"), QStringLiteral("--repeat"), times,
+         QStringLiteral("7")});
 }
 
 void VirtualDisplay::Type(const QString& text) const {

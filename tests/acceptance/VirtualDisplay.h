@@ -91,7 +91,10 @@ public:
 
     // Gives the window the keyboard, as a window manager does with a new window.
     void Focus(unsigned long window) const;
-    void Click(QPoint where) const;
+    // Takes the pointer to `where`; false when the server never had it there.
+    bool MovePointer(QPoint where) const;
+    // Moves there and clicks: button 1 the first, 2 the middle one.
+    void Click(QPoint where, int button = 1) const;
     // Presses the first button at `from` and moves to `to`; lets go once
     // `arrived` holds, or patience runs out. Whether it held.
     bool Drag(QPoint from, QPoint to, const std::function<bool()>& arrived) const;

@@ -213,9 +213,7 @@ private:
                 // where no window goes.
                 for (const QPoint& to :
                      {QPoint{0, 0}, QPoint{shot.width() - 1, shot.height() - 1}}) {
-                    display_.Run(QStringLiteral("xdotool"),
-                                 {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                  QString::number(to.x()), QString::number(to.y())});
+                    display_.MovePointer(to);
                 }
             }
         } while (!deadline.hasExpired());
@@ -236,10 +234,7 @@ protected:
         weston_ = std::make_unique<Weston>(display_);
         ASSERT_TRUE(weston_->Ready()) << weston_->Error().toStdString();
         // Weston places a new window where it likes, but never under this corner.
-        display_.Run(QStringLiteral("xdotool"),
-                     {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                      QString::number(VirtualDisplay::kWidth - 1),
-                      QString::number(VirtualDisplay::kHeight - 1)});
+        display_.MovePointer({VirtualDisplay::kWidth - 1, VirtualDisplay::kHeight - 1});
 
         auto program =
             display_.Start(QStringLiteral(FIGURAS_PROGRAM), {}, weston_->ClientEnvironment());
@@ -357,9 +352,7 @@ TEST(WaylandOutputScale, OfTwoShowsTheWholeWindowTwiceAsLarge) {
     const Weston weston(display, 2);
     ASSERT_TRUE(weston.Ready()) << weston.Error().toStdString();
     // Weston places a new window where it likes, but never under this corner.
-    display.Run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                            QString::number(2 * VirtualDisplay::kWidth - 1),
-                                            QString::number(2 * VirtualDisplay::kHeight - 1)});
+    display.MovePointer({2 * VirtualDisplay::kWidth - 1, 2 * VirtualDisplay::kHeight - 1});
     const auto program =
         display.Start(QStringLiteral(FIGURAS_PROGRAM), {}, weston.ClientEnvironment());
     // The toolkit's own title bar and border, drawn at the scale, may round
