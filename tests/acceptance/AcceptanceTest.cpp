@@ -125,16 +125,7 @@ TEST_F(Acceptance, ClosingTheWindowEndsTheProgramWithExitCodeZero) {
     EXPECT_TRUE(display_.WindowsTitled(QStringLiteral("Form1")).isEmpty());
 }
 
-TEST_F(Acceptance, DrawsTheTypicalRectangle) {
-    ChooseRectangle();
-    window_->Draw(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
-                  QStringLiteral("40"));
-
-    EXPECT_TRUE(
-        WaitForPicture(ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack)));
-}
-
-TEST_F(Acceptance, DrawsASecondRectangleInTheColourChosenInTheDialog) {
+TEST_F(Acceptance, DrawsTheTypicalRectangleThenASecondInTheColourChosenInTheDialog) {
     ChooseRectangle();
     window_->Draw(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30"),
                   QStringLiteral("40"));

@@ -4,7 +4,6 @@
 
 #include "platform/forms/ErrorBox.h"
 #include "platform/rtl/Format.h"
-#include "support/CaseName.h"
 #include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/ProgramOnDisplay.h"
@@ -17,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 
 namespace {
@@ -108,34 +106,16 @@ TEST_F(HostileInput, AHugePasteIsCutAndTheProgramGoesOn) {
     EXPECT_TRUE(Draws(ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack)));
 }
 
-// A number copied from a terminal, a spreadsheet cell or a web page comes
-// with its line break; pasted into the width box it is still that number.
-struct CopiedLine {
-    const char* what;
-    const char* text;
-    bool middleClick; // from the selection, else with Ctrl+V from the clipboard
-    friend void PrintTo(const CopiedLine& c, std::ostream* os) { *os << c.what; }
-};
-
-class PastedLine : public HostileInput, public testing::WithParamInterface<CopiedLine> {};
-
-TEST_P(PastedLine, IsTheNumberItShows) {
-    if (GetParam().middleClick) {
-        clipboard_ = display_.Copy(GetParam().text, QStringLiteral("primary"));
-        ASSERT_NE(clipboard_, nullptr) << "the selection does not offer the text";
-        display_.Click(window_->OnScreen(FigurasWindow::BoxRect(Box::Largura).center()), 2);
-    } else {
-        ASSERT_NO_FATAL_FAILURE(Paste(Box::Largura, GetParam().text));
-    }
+// A number copied from a terminal comes with its line break; pasted into
+// the width box from the selection, by the middle button, it is still that
+// number. The other ways in, and the other line breaks, are the box's own
+// tests: only this way needs the real display.
+TEST_F(HostileInput, ALinePastedFromTheSelectionIsTheNumberItShows) {
+    clipboard_ = display_.Copy("30\n40", QStringLiteral("primary"));
+    ASSERT_NE(clipboard_, nullptr) << "the selection does not offer the text";
+    display_.Click(window_->OnScreen(FigurasWindow::BoxRect(Box::Largura).center()), 2);
     EXPECT_TRUE(Draws(ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack)));
     EXPECT_TRUE(display_.WindowsTitled(kErrorBoxTitle).isEmpty());
 }
-
-INSTANTIATE_TEST_SUITE_P(, PastedLine,
-                         testing::Values(CopiedLine{"line feed after", "30\n", false},
-                                         CopiedLine{"CR LF after", "30\r\n", false},
-                                         CopiedLine{"line feed before", "\n30", true},
-                                         CopiedLine{"two lines", "30\n40", true}),
-                         CaseName());
 
 } // namespace
