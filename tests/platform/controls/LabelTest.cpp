@@ -53,17 +53,14 @@ TEST_F(Label, ANewCaptionFitsTheTextAndKeepsTheRightEdge) {
     }
 }
 
-TEST_F(Label, TheAmpersandMarksTheAcceleratorAndIsNotShown) {
-    // Shown text is narrower than the caption with its "&" drawn.
-    EXPECT_LT(TextSize("&Raio:").width(),
-              QFontMetrics(label.Widget()->font()).horizontalAdvance("&Raio:"));
-    EXPECT_EQ(static_cast<QLabel*>(label.Widget())->buddy(), edit.Widget());
-}
-
+// A screen reader names the box by its label's caption as it shows, without
+// the accelerator's "&", and follows the caption when the kind changes it.
 TEST_F(Label, NamesItsEntryBoxForScreenReaders) {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(edit.Widget());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(QAccessible::Name), "Largura:");
+    label.SetCaption("&Raio:");
+    EXPECT_EQ(box->text(QAccessible::Name), "Raio:");
 }
 
 } // namespace
