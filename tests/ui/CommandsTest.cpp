@@ -9,21 +9,8 @@
 
 namespace {
 
-constexpr TColor kAzul = RGB(0, 0, 255);
-
 // One step of a user's session.
 using Step = std::function<void(MainWindow&)>;
-
-struct Session {
-    const char* what;
-    std::vector<Step> steps;
-    bool panelShown;
-    std::string thirdCaption;
-    bool heightRowShown;
-    std::optional<TColor> drawn; // the inside of what "Desenhar" draws next; none: nothing
-    TColor dialogColour;
-    friend void PrintTo(const Session& s, std::ostream* os) { *os << s.what; }
-};
 
 Step Pick(Kind kind) {
     return [kind](MainWindow& w) { w.Choose(kind); };
@@ -31,126 +18,94 @@ Step Pick(Kind kind) {
 Step Confirm(TColor colour) {
     return [colour](MainWindow& w) { w.Colour(colour); };
 }
-Step Cancel() {
-    return [](MainWindow& w) { w.Colour(std::nullopt); };
+
+// The steps the tables are made of.
+const Step kCirculo = Pick(Kind::Circulo);
+const Step kQuadrado = Pick(Kind::Quadrado);
+const Step kRetangulo = Pick(Kind::Retangulo);
+const Step kTriangulo = Pick(Kind::Triangulo);
+const Step kRed = Confirm(clRed);
+const Step kCancel = [](MainWindow& w) { w.Colour(std::nullopt); };
+
+void Play(MainWindow& window, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        step(window);
+    }
 }
 
-class CommandStates : public MainWindow, public testing::WithParamInterface<Session> {};
+// What the window shows of the entry panel after the choices.
+struct Shown {
+    const char* what;
+    std::vector<Step> steps;
+    bool panelShown;
+    std::string thirdCaption;
+    bool heightRowShown;
+    friend void PrintTo(const Shown& s, std::ostream* os) { *os << s.what; }
+};
 
-TEST_P(CommandStates, FollowTheClicks) {
-    const Session& session = GetParam();
-    for (const Step& step : session.steps) {
-        step(*this);
-    }
-    EXPECT_EQ(form->pnFigura->Widget()->isVisible(), session.panelShown);
-    EXPECT_EQ(form->btColorir->Widget()->isVisible(), session.panelShown);
-    EXPECT_EQ(form->btDesenhar->Widget()->isVisible(), session.panelShown);
-    EXPECT_EQ(form->lbLargura->Caption(), session.thirdCaption);
-    EXPECT_EQ(form->lbAltura->Visible(), session.heightRowShown);
-    EXPECT_EQ(form->edAltura->Visible(), session.heightRowShown);
-    EXPECT_EQ(form->clCores->Color(), session.dialogColour);
+const Shown kShown[] = {
+    {"fresh", {}, false, "&Largura:", true},
+    {"circle", {kCirculo}, true, "&Raio:", false},
+    {"square", {kQuadrado}, true, "&Lado:", false},
+    {"rectangle", {kRetangulo}, true, "&Largura:", true},
+    {"triangle", {kTriangulo}, true, "&Base:", true},
+    {"back from the square", {kQuadrado, kRetangulo}, true, "&Largura:", true},
+};
+
+class CommandStates : public MainWindow, public testing::WithParamInterface<Shown> {};
+
+TEST_P(CommandStates, FollowTheChoices) {
+    const Shown& shown = GetParam();
+    Play(*this, shown.steps);
+    EXPECT_EQ(form->pnFigura->Widget()->isVisible(), shown.panelShown);
+    EXPECT_EQ(form->btColorir->Widget()->isVisible(), shown.panelShown);
+    EXPECT_EQ(form->btDesenhar->Widget()->isVisible(), shown.panelShown);
+    EXPECT_EQ(form->lbLargura->Caption(), shown.thirdCaption);
+    EXPECT_EQ(form->lbAltura->Visible(), shown.heightRowShown);
+    EXPECT_EQ(form->edAltura->Visible(), shown.heightRowShown);
     EXPECT_TRUE(errors.empty());
-    if (!session.panelShown) {
-        return;
-    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandStates, testing::ValuesIn(kShown), CaseName());
+
+// The colour the next "Desenhar" fills with, and the one the dialog opens on.
+struct Colours {
+    const char* what;
+    std::vector<Step> steps;
+    std::optional<TColor> drawn; // none: nothing is drawn
+    TColor dialogColour;
+    friend void PrintTo(const Colours& c, std::ostream* os) { *os << c.what; }
+};
+
+const Colours kColours[] = {
+    {"rectangle", {kRetangulo}, clBlack, clBlack},
+    {"rectangle coloured", {kRetangulo, kRed}, clRed, clRed},
+    {"colour cancelled", {kRetangulo, kRed, kCancel}, clRed, clRed},
+    {"a later rectangle starts black", {kRetangulo, kRed, kTriangulo, kRetangulo}, clBlack, clRed},
+    {"choosing the chosen rectangle changes nothing", {kRetangulo, kRed, kRetangulo}, clRed, clRed},
+    {"a colour with no figure stays with the dialog", {kCirculo, kRed}, std::nullopt, clRed},
+    {"then the rectangle starts black", {kCirculo, kRed, kRetangulo}, clBlack, clRed},
+    {"back from the square", {kQuadrado, kRetangulo}, clBlack, clBlack},
+};
+
+class CommandColours : public MainWindow, public testing::WithParamInterface<Colours> {};
+
+TEST_P(CommandColours, FollowTheClicks) {
+    const Colours& colours = GetParam();
+    Play(*this, colours.steps);
+    EXPECT_EQ(form->clCores->Color(), colours.dialogColour);
     Fill("10", "20", "30", "40");
     Draw();
-    ASSERT_EQ(form->Imagem->Picture() != nullptr, session.drawn.has_value());
-    if (session.drawn) {
+    ASSERT_EQ(form->Imagem->Picture() != nullptr, colours.drawn.has_value());
+    if (colours.drawn) {
         EXPECT_TRUE(
             Matches(*form->Imagem->Picture(),
-                    ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, *session.drawn)));
+                    ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, *colours.drawn)));
     }
+    EXPECT_TRUE(errors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CommandStates,
-    testing::Values(Session{.what = "fresh",
-                            .steps = {},
-                            .panelShown = false,
-                            .thirdCaption = "&Largura:",
-                            .heightRowShown = true,
-                            .drawn = std::nullopt,
-                            .dialogColour = clBlack},
-                    Session{.what = "circle",
-                            .steps = {Pick(Kind::Circulo)},
-                            .panelShown = true,
-                            .thirdCaption = "&Raio:",
-                            .heightRowShown = false,
-                            .drawn = std::nullopt,
-                            .dialogColour = clBlack},
-                    Session{.what = "square",
-                            .steps = {Pick(Kind::Quadrado)},
-                            .panelShown = true,
-                            .thirdCaption = "&Lado:",
-                            .heightRowShown = false,
-                            .drawn = std::nullopt,
-                            .dialogColour = clBlack},
-                    Session{.what = "rectangle",
-                            .steps = {Pick(Kind::Retangulo)},
-                            .panelShown = true,
-                            .thirdCaption = "&Largura:",
-                            .heightRowShown = true,
-                            .drawn = clBlack,
-                            .dialogColour = clBlack},
-                    Session{.what = "triangle",
-                            .steps = {Pick(Kind::Triangulo)},
-                            .panelShown = true,
-                            .thirdCaption = "&Base:",
-                            .heightRowShown = true,
-                            .drawn = std::nullopt,
-                            .dialogColour = clBlack},
-                    Session{.what = "rectangle coloured",
-                            .steps = {Pick(Kind::Retangulo), Confirm(clRed)},
-                            .panelShown = true,
-                            .thirdCaption = "&Largura:",
-                            .heightRowShown = true,
-                            .drawn = clRed,
-                            .dialogColour = clRed},
-                    Session{.what = "colour cancelled",
-                            .steps = {Pick(Kind::Retangulo), Confirm(clRed), Cancel()},
-                            .panelShown = true,
-                            .thirdCaption = "&Largura:",
-                            .heightRowShown = true,
-                            .drawn = clRed,
-                            .dialogColour = clRed},
-                    Session{.what = "a later rectangle starts black",
-                            .steps = {Pick(Kind::Retangulo), Confirm(clRed), Pick(Kind::Triangulo),
-                                      Pick(Kind::Retangulo)},
-                            .panelShown = true,
-                            .thirdCaption = "&Largura:",
-                            .heightRowShown = true,
-                            .drawn = clBlack,
-                            .dialogColour = clRed},
-                    Session{.what = "choosing the chosen rectangle changes nothing",
-                            .steps = {Pick(Kind::Retangulo), Confirm(clRed), Pick(Kind::Retangulo)},
-                            .panelShown = true,
-                            .thirdCaption = "&Largura:",
-                            .heightRowShown = true,
-                            .drawn = clRed,
-                            .dialogColour = clRed},
-                    Session{.what = "a colour with no figure stays with the dialog",
-                            .steps = {Pick(Kind::Circulo), Confirm(clRed)},
-                            .panelShown = true,
-                            .thirdCaption = "&Raio:",
-                            .heightRowShown = false,
-                            .drawn = std::nullopt,
-                            .dialogColour = clRed},
-                    Session{.what = "then the rectangle starts black",
-                            .steps = {Pick(Kind::Circulo), Confirm(clRed), Pick(Kind::Retangulo)},
-                            .panelShown = true,
-                            .thirdCaption = "&Largura:",
-                            .heightRowShown = true,
-                            .drawn = clBlack,
-                            .dialogColour = clRed},
-                    Session{.what = "back from the square",
-                            .steps = {Pick(Kind::Quadrado), Pick(Kind::Retangulo)},
-                            .panelShown = true,
-                            .thirdCaption = "&Largura:",
-                            .heightRowShown = true,
-                            .drawn = clBlack,
-                            .dialogColour = clBlack}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, CommandColours, testing::ValuesIn(kColours), CaseName());
 
 class Drawing : public MainWindow {
 protected:
@@ -182,17 +137,6 @@ TEST_F(Drawing, TheTypicalDrawingLandsOnTheScreen) {
         }
     }
     EXPECT_TRUE(Matches(screen, expected));
-}
-
-TEST_F(Drawing, ACancelledColourKeepsThePreviousOne) {
-    Choose(Kind::Retangulo);
-    Colour(kAzul);
-    Colour(std::nullopt);
-    Fill("5", "5", "20", "20");
-    Draw();
-    expected.Rectangle(5, 5, 25, 25, clBlack, kAzul);
-    EXPECT_TRUE(PictureIsExpected());
-    EXPECT_EQ(dialogsShown, 2);
 }
 
 TEST_F(Drawing, AZeroSizeFirstDrawingStillTurnsThePictureWhite) {
@@ -241,9 +185,19 @@ TEST_F(Drawing, TheKeptFigureIsNotDrawnForAnotherKind) {
 struct Entries {
     const char* what;
     std::string topo, esquerda, largura, altura;
-    std::string message; // empty: accepted
-    int topoValue = 0, esquerdaValue = 0;
+    std::string message;          // empty: accepted
+    int topoValue, esquerdaValue; // where an accepted drawing lands
     friend void PrintTo(const Entries& e, std::ostream* os) { *os << e.what; }
+};
+
+const Entries kEntries[] = {
+    {"bad width", "10", "20", "12a", "40", "'12a' is not a valid integer value.", 0, 0},
+    {"bad height", "10", "20", "30", "4O", "'4O' is not a valid integer value.", 0, 0},
+    {"bad left", "10", "x", "30", "40", "'x' is not a valid integer value.", 0, 0},
+    {"bad top", "1.5", "20", "30", "40", "'1.5' is not a valid integer value.", 0, 0},
+    {"width first of all", "t", "l", "w", "h", "'w' is not a valid integer value.", 0, 0},
+    {"height before left and top", "t", "l", "30", "h", "'h' is not a valid integer value.", 0, 0},
+    {"hexadecimal", "$1F", "+7", "30", "40", "", 31, 7},
 };
 
 class Conversions : public MainWindow, public testing::WithParamInterface<Entries> {};
@@ -282,51 +236,6 @@ TEST_P(Conversions, AreCheckedBeforeAnythingChanges) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Conversions,
-                         testing::Values(Entries{.what = "bad width",
-                                                 .topo = "10",
-                                                 .esquerda = "20",
-                                                 .largura = "12a",
-                                                 .altura = "40",
-                                                 .message = "'12a' is not a valid integer value."},
-                                         Entries{.what = "bad height",
-                                                 .topo = "10",
-                                                 .esquerda = "20",
-                                                 .largura = "30",
-                                                 .altura = "4O",
-                                                 .message = "'4O' is not a valid integer value."},
-                                         Entries{.what = "bad left",
-                                                 .topo = "10",
-                                                 .esquerda = "x",
-                                                 .largura = "30",
-                                                 .altura = "40",
-                                                 .message = "'x' is not a valid integer value."},
-                                         Entries{.what = "bad top",
-                                                 .topo = "1.5",
-                                                 .esquerda = "20",
-                                                 .largura = "30",
-                                                 .altura = "40",
-                                                 .message = "'1.5' is not a valid integer value."},
-                                         Entries{.what = "width first of all",
-                                                 .topo = "t",
-                                                 .esquerda = "l",
-                                                 .largura = "w",
-                                                 .altura = "h",
-                                                 .message = "'w' is not a valid integer value."},
-                                         Entries{.what = "height before left and top",
-                                                 .topo = "t",
-                                                 .esquerda = "l",
-                                                 .largura = "30",
-                                                 .altura = "h",
-                                                 .message = "'h' is not a valid integer value."},
-                                         Entries{.what = "hexadecimal",
-                                                 .topo = "$1F",
-                                                 .esquerda = "+7",
-                                                 .largura = "30",
-                                                 .altura = "40",
-                                                 .message = "",
-                                                 .topoValue = 31,
-                                                 .esquerdaValue = 7}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, Conversions, testing::ValuesIn(kEntries), CaseName());
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/CaseName.h"
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include <string>
@@ -66,8 +67,20 @@ TEST_F(Keyboard, AcceleratorsOfHiddenControlsDoNothingAtStart) {
 struct Cycle {
     const char* what;
     Kind kind;
-    std::vector<std::string> forwards; // from the chosen item, Tab by Tab, back to it
+    std::vector<std::string> stops; // after the chosen item, Tab by Tab, until it comes round
     friend void PrintTo(const Cycle& c, std::ostream* os) { *os << "kind " << c.kind; }
+};
+
+const std::vector<std::string> kEveryBox = {"btDesenhar", "btColorir", "edTopo",
+                                            "edEsquerda", "edLargura", "edAltura"};
+const std::vector<std::string> kNoHeight = {"btDesenhar", "btColorir", "edTopo", "edEsquerda",
+                                            "edLargura"};
+
+const Cycle kCycles[] = {
+    {"rectangle", Kind::Retangulo, kEveryBox},
+    {"triangle", Kind::Triangulo, kEveryBox},
+    {"circle", Kind::Circulo, kNoHeight},
+    {"square", Kind::Quadrado, kNoHeight},
 };
 
 class TabCycles : public Keyboard, public testing::WithParamInterface<Cycle> {};
@@ -75,36 +88,22 @@ class TabCycles : public Keyboard, public testing::WithParamInterface<Cycle> {};
 TEST_P(TabCycles, GoRoundTheVisibleStopsBothWays) {
     const Cycle& cycle = GetParam();
     Choose(cycle.kind);
-    ASSERT_EQ(FocusName(), cycle.forwards.front());
-    for (std::size_t i = 1; i < cycle.forwards.size(); ++i) {
+    const std::string item = "item " + std::to_string(cycle.kind);
+    std::vector<std::string> forwards = {item};
+    forwards.insert(forwards.end(), cycle.stops.begin(), cycle.stops.end());
+    forwards.push_back(item);
+    ASSERT_EQ(FocusName(), forwards.front());
+    for (std::size_t i = 1; i < forwards.size(); ++i) {
         Key(Qt::Key_Tab);
-        EXPECT_EQ(FocusName(), cycle.forwards[i]) << "Tab " << i;
+        EXPECT_EQ(FocusName(), forwards[i]) << "Tab " << i;
     }
-    for (std::size_t i = cycle.forwards.size() - 1; i > 0; --i) {
+    for (std::size_t i = forwards.size() - 1; i > 0; --i) {
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(FocusName(), cycle.forwards[i - 1]) << "Shift+Tab back to " << i - 1;
+        EXPECT_EQ(FocusName(), forwards[i - 1]) << "Shift+Tab back to " << i - 1;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TabCycles,
-    testing::Values(Cycle{.what = "rectangle",
-                          .kind = Kind::Retangulo,
-                          .forwards = {"item 2", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
-                                       "edLargura", "edAltura", "item 2"}},
-                    Cycle{.what = "triangle",
-                          .kind = Kind::Triangulo,
-                          .forwards = {"item 3", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
-                                       "edLargura", "edAltura", "item 3"}},
-                    Cycle{.what = "circle",
-                          .kind = Kind::Circulo,
-                          .forwards = {"item 0", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
-                                       "edLargura", "item 0"}},
-                    Cycle{.what = "square",
-                          .kind = Kind::Quadrado,
-                          .forwards = {"item 1", "btDesenhar", "btColorir", "edTopo", "edEsquerda",
-                                       "edLargura", "item 1"}}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, TabCycles, testing::ValuesIn(kCycles), CaseName());
 
 // A screen reader's action on an item leaves the focus and the Tab order
 // where a click on it does.
@@ -144,14 +143,26 @@ TEST_F(Keyboard, ArrowsMoveTheChoiceOnceAnItemIsChosen) {
 struct Accelerator {
     const char* what;
     Kind kind;
-    const char* from; // control focused first: "" for the chosen item
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    std::string focused; // afterwards
-    int draws;           // pictures made: 0 or 1
-    int dialogs;
-    std::string typed; // text of edTopo afterwards
+    const char* from;    // control focused first: "" for the chosen item
+    const char* keys;    // as a key sequence writes them: "Alt+T"
+    std::string focused; // afterwards; a button's letter presses it too
+    std::string typed;   // text of edTopo afterwards
     friend void PrintTo(const Accelerator& a, std::ostream* os) { *os << a.what; }
+};
+
+const Accelerator kAccelerators[] = {
+    {"alt and a label's letter", Kind::Retangulo, "", "Alt+T", "edTopo", "10"},
+    {"a label's letter alone on a radio item", Kind::Retangulo, "", "E", "edEsquerda", "10"},
+    {"alt and a button's letter", Kind::Retangulo, "", "Alt+D", "btDesenhar", "10"},
+    {"a button's letter alone on a button", Kind::Retangulo, "btColorir", "D", "btDesenhar", "10"},
+    {"the colour button's letter", Kind::Retangulo, "btDesenhar", "C", "btColorir", "10"},
+    {"a letter alone in a box is typed", Kind::Retangulo, "edTopo", "D", "edTopo", "10d"},
+    {"alt in a box is still an accelerator", Kind::Retangulo, "edTopo", "Alt+A", "edAltura", "10"},
+    {"the letter follows the caption", Kind::Circulo, "", "Alt+R", "edLargura", "10"},
+    {"the old letter is gone", Kind::Circulo, "", "Alt+L", "item 0", "10"},
+    {"a hidden label's letter", Kind::Circulo, "", "Alt+A", "item 0", "10"},
+    {"the square's letter", Kind::Quadrado, "btDesenhar", "L", "edLargura", "10"},
+    {"the triangle's letter", Kind::Triangulo, "", "Alt+B", "edLargura", "10"},
 };
 
 class Accelerators : public Keyboard, public testing::WithParamInterface<Accelerator> {};
@@ -170,124 +181,16 @@ TEST_P(Accelerators, ReachTheirControls) {
             }
         }
     }
-    Key(a.key, a.modifiers);
+    const QKeyCombination key = QKeySequence(QString::fromLatin1(a.keys))[0];
+    ASSERT_NE(key.key(), Qt::Key_unknown) << a.keys;
+    Key(key.key(), key.keyboardModifiers());
     EXPECT_EQ(FocusName(), a.focused);
-    EXPECT_EQ(form->Imagem->Picture() != nullptr, a.draws == 1);
-    EXPECT_EQ(dialogsShown, a.dialogs);
+    EXPECT_EQ(form->Imagem->Picture() != nullptr, a.focused == "btDesenhar");
+    EXPECT_EQ(dialogsShown, a.focused == "btColorir" ? 1 : 0);
     EXPECT_EQ(form->edTopo->Text(), a.typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Accelerators,
-                         testing::Values(Accelerator{.what = "alt and a label's letter",
-                                                     .kind = Kind::Retangulo,
-                                                     .from = "",
-                                                     .key = Qt::Key_T,
-                                                     .modifiers = Qt::AltModifier,
-                                                     .focused = "edTopo",
-                                                     .draws = 0,
-                                                     .dialogs = 0,
-                                                     .typed = "10"},
-                                         Accelerator{
-                                             .what = "a label's letter alone on a radio item",
-                                             .kind = Kind::Retangulo,
-                                             .from = "",
-                                             .key = Qt::Key_E,
-                                             .modifiers = Qt::NoModifier,
-                                             .focused = "edEsquerda",
-                                             .draws = 0,
-                                             .dialogs = 0,
-                                             .typed = "10"},
-                                         Accelerator{.what = "alt and a button's letter",
-                                                     .kind = Kind::Retangulo,
-                                                     .from = "",
-                                                     .key = Qt::Key_D,
-                                                     .modifiers = Qt::AltModifier,
-                                                     .focused = "btDesenhar",
-                                                     .draws = 1,
-                                                     .dialogs = 0,
-                                                     .typed = "10"},
-                                         Accelerator{.what = "a button's letter alone on a button",
-                                                     .kind = Kind::Retangulo,
-                                                     .from = "btColorir",
-                                                     .key = Qt::Key_D,
-                                                     .modifiers = Qt::NoModifier,
-                                                     .focused = "btDesenhar",
-                                                     .draws = 1,
-                                                     .dialogs = 0,
-                                                     .typed = "10"},
-                                         Accelerator{.what = "the colour button's letter",
-                                                     .kind = Kind::Retangulo,
-                                                     .from = "btDesenhar",
-                                                     .key = Qt::Key_C,
-                                                     .modifiers = Qt::NoModifier,
-                                                     .focused = "btColorir",
-                                                     .draws = 0,
-                                                     .dialogs = 1,
-                                                     .typed = "10"},
-                                         Accelerator{.what = "a letter alone in a box is typed",
-                                                     .kind = Kind::Retangulo,
-                                                     .from = "edTopo",
-                                                     .key = Qt::Key_D,
-                                                     .modifiers = Qt::NoModifier,
-                                                     .focused = "edTopo",
-                                                     .draws = 0,
-                                                     .dialogs = 0,
-                                                     .typed = "10d"},
-                                         Accelerator{.what = "alt in a box is still an accelerator",
-                                                     .kind = Kind::Retangulo,
-                                                     .from = "edTopo",
-                                                     .key = Qt::Key_A,
-                                                     .modifiers = Qt::AltModifier,
-                                                     .focused = "edAltura",
-                                                     .draws = 0,
-                                                     .dialogs = 0,
-                                                     .typed = "10"},
-                                         Accelerator{.what = "the letter follows the caption",
-                                                     .kind = Kind::Circulo,
-                                                     .from = "",
-                                                     .key = Qt::Key_R,
-                                                     .modifiers = Qt::AltModifier,
-                                                     .focused = "edLargura",
-                                                     .draws = 0,
-                                                     .dialogs = 0,
-                                                     .typed = "10"},
-                                         Accelerator{.what = "the old letter is gone",
-                                                     .kind = Kind::Circulo,
-                                                     .from = "",
-                                                     .key = Qt::Key_L,
-                                                     .modifiers = Qt::AltModifier,
-                                                     .focused = "item 0",
-                                                     .draws = 0,
-                                                     .dialogs = 0,
-                                                     .typed = "10"},
-                                         Accelerator{.what = "a hidden label's letter",
-                                                     .kind = Kind::Circulo,
-                                                     .from = "",
-                                                     .key = Qt::Key_A,
-                                                     .modifiers = Qt::AltModifier,
-                                                     .focused = "item 0",
-                                                     .draws = 0,
-                                                     .dialogs = 0,
-                                                     .typed = "10"},
-                                         Accelerator{.what = "the square's letter",
-                                                     .kind = Kind::Quadrado,
-                                                     .from = "btDesenhar",
-                                                     .key = Qt::Key_L,
-                                                     .modifiers = Qt::NoModifier,
-                                                     .focused = "edLargura",
-                                                     .draws = 0,
-                                                     .dialogs = 0,
-                                                     .typed = "10"},
-                                         Accelerator{.what = "the triangle's letter",
-                                                     .kind = Kind::Triangulo,
-                                                     .from = "",
-                                                     .key = Qt::Key_B,
-                                                     .modifiers = Qt::AltModifier,
-                                                     .focused = "edLargura",
-                                                     .draws = 0,
-                                                     .dialogs = 0,
-                                                     .typed = "10"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, Accelerators, testing::ValuesIn(kAccelerators), CaseName());
 
 TEST_F(Keyboard, EnteringABoxByKeyboardSelectsItsText) {
     Choose(Kind::Retangulo);
