@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <exception>
-#include <functional>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -136,22 +135,20 @@ TEST_F(Edit, AfterTheHistoryIsCutTheBoxEditsOnAsBefore) {
 // how it reaches the box.
 struct PasteCase {
     const char* what;
-    std::function<std::unique_ptr<QMimeData>()> copied;
-    std::string held; // what the box then holds, "12" being there before
+    const char16_t* text; // copied as text; none: an image is copied
+    std::string held;     // what the box then holds, "12" being there before
 };
 
 void PrintTo(const PasteCase& c, std::ostream* out) {
     *out << c.what;
 }
 
-std::unique_ptr<QMimeData> CopiedText(const QString& text) {
+std::unique_ptr<QMimeData> Copied(const PasteCase& c) {
     auto data = std::make_unique<QMimeData>();
-    data->setText(text);
-    return data;
-}
-
-std::unique_ptr<QMimeData> CopiedImage() {
-    auto data = std::make_unique<QMimeData>();
+    if (c.text != nullptr) {
+        data->setText(QString::fromUtf16(c.text));
+        return data;
+    }
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
     data->setImageData(image);
@@ -166,7 +163,7 @@ protected:
         edit.LineEdit().selectAll();
     }
 
-    void Copy() { QGuiApplication::clipboard()->setMimeData(GetParam().copied().release()); }
+    void Copy() { QGuiApplication::clipboard()->setMimeData(Copied(GetParam()).release()); }
 
     void PasteByKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
         HoldSelected();
@@ -205,7 +202,7 @@ protected:
     // A drop lands where the pointer is, beside what the box holds.
     void Drop() {
         edit.SetText("");
-        const std::unique_ptr<QMimeData> dropped = GetParam().copied();
+        const std::unique_ptr<QMimeData> dropped = Copied(GetParam());
         QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, dropped.get(), Qt::LeftButton, {});
         QApplication::sendEvent(&edit.LineEdit(), &enter);
         if (enter.isAccepted()) {
@@ -244,29 +241,21 @@ TEST_P(EditPaste, TakesOneLineAndNothingButText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , EditPaste,
-    testing::Values(
-        PasteCase{"line feed after", [] { return CopiedText(QStringLiteral("30\n")); }, "30"},
-        PasteCase{"CR LF after", [] { return CopiedText(QStringLiteral("30\r\n")); }, "30"},
-        PasteCase{"CR after", [] { return CopiedText(QStringLiteral("30\r")); }, "30"},
-        PasteCase{"line feed before", [] { return CopiedText(QStringLiteral("\n30")); }, "30"},
-        PasteCase{"blank lines around",
-                  [] { return CopiedText(QStringLiteral("\r\n\n30\r\n\r\n")); }, "30"},
-        PasteCase{"two lines", [] { return CopiedText(QStringLiteral("30\n40")); }, "30"},
-        PasteCase{"two lines CR LF", [] { return CopiedText(QStringLiteral("30\r\n40\r\n")); },
-                  "30"},
-        PasteCase{"line separator",
-                  [] { return CopiedText(QStringLiteral("30") + QChar::LineSeparator); }, "30"},
-        PasteCase{"paragraph separator",
-                  [] {
-                      return CopiedText(QChar::ParagraphSeparator + QStringLiteral("30") +
-                                        QChar::ParagraphSeparator + QStringLiteral("40"));
-                  },
-                  "30"},
-        PasteCase{"an image", CopiedImage, "12"},
-        PasteCase{"line breaks alone", [] { return CopiedText(QStringLiteral("\r\n\n")); }, "12"}),
-    CaseName());
+const PasteCase kPastes[] = {
+    {"line feed after", u"30\n", "30"},
+    {"CR LF after", u"30\r\n", "30"},
+    {"CR after", u"30\r", "30"},
+    {"line feed before", u"\n30", "30"},
+    {"blank lines around", u"\r\n\n30\r\n\r\n", "30"},
+    {"two lines", u"30\n40", "30"},
+    {"two lines CR LF", u"30\r\n40\r\n", "30"},
+    {"line separator", u"30\u2028", "30"},
+    {"paragraph separator", u"\u202930\u202940", "30"},
+    {"an image", nullptr, "12"},
+    {"line breaks alone", u"\r\n\n", "12"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, EditPaste, testing::ValuesIn(kPastes), CaseName());
 
 // Text the toolkit fails to fetch for want of memory, as a 16 MiB paste does
 // under a tight address-space limit.
