@@ -30,24 +30,31 @@ TEST_P(CanvasRectangle, CoversExactlyItsPixels) {
     EXPECT_TRUE(Matches(bitmap, expected)) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CanvasRectangle,
-    testing::Values(RectCase{"inside", 2, 3, 9, 8}, RectCase{"whole bitmap", 0, 0, 20, 12},
-                    RectCase{"one pixel", 5, 5, 6, 6}, RectCase{"one column", 4, 1, 5, 10},
-                    RectCase{"one row", 1, 4, 15, 5}, RectCase{"two by two, no inside", 3, 3, 5, 5},
-                    RectCase{"zero width", 5, 2, 5, 9}, RectCase{"zero height", 2, 5, 9, 5},
-                    RectCase{"off the left", -4, 2, 6, 8}, RectCase{"off the top", 2, -4, 8, 6},
-                    RectCase{"off the right", 15, 2, 26, 8},
-                    RectCase{"off the bottom", 2, 7, 8, 30},
-                    RectCase{"right edge just inside", 10, 2, 20, 8},
-                    RectCase{"right edge just outside", 10, 2, 21, 8},
-                    RectCase{"over every edge", -1, -1, 21, 13},
-                    RectCase{"far over every edge", -70000, -70000, 70000, 70000},
-                    RectCase{"wholly outside", 25, 2, 40, 8},
-                    RectCase{"wholly above", 2, -9, 8, -1}, RectCase{"corners swapped", 9, 8, 2, 3},
-                    RectCase{"huge", 0, 0, 131070, 131070},
-                    RectCase{"extreme ints", INT_MIN, INT_MIN, INT_MAX, INT_MAX}),
-    CaseName());
+const RectCase kRects[] = {
+    {"inside", 2, 3, 9, 8},
+    {"whole bitmap", 0, 0, 20, 12},
+    {"one pixel", 5, 5, 6, 6},
+    {"one column", 4, 1, 5, 10},
+    {"one row", 1, 4, 15, 5},
+    {"two by two, no inside", 3, 3, 5, 5},
+    {"zero width", 5, 2, 5, 9},
+    {"zero height", 2, 5, 9, 5},
+    {"off the left", -4, 2, 6, 8},
+    {"off the top", 2, -4, 8, 6},
+    {"off the right", 15, 2, 26, 8},
+    {"off the bottom", 2, 7, 8, 30},
+    {"right edge just inside", 10, 2, 20, 8},
+    {"right edge just outside", 10, 2, 21, 8},
+    {"over every edge", -1, -1, 21, 13},
+    {"far over every edge", -70000, -70000, 70000, 70000},
+    {"wholly outside", 25, 2, 40, 8},
+    {"wholly above", 2, -9, 8, -1},
+    {"corners swapped", 9, 8, 2, 3},
+    {"huge", 0, 0, 131070, 131070},
+    {"extreme ints", INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CanvasRectangle, testing::ValuesIn(kRects), CaseName());
 
 // Untouched, the canvas draws a one-pixel black outline around white.
 TEST(Canvas, StartsWithAWhiteSolidBrushAndABlackPen) {
