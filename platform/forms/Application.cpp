@@ -4,6 +4,7 @@
 #include "platform/desktop/DescriptorLimit.h"
 #include "platform/desktop/DisplayDepth.h"
 #include "platform/desktop/IdleTrim.h"
+#include "platform/desktop/LateScreenReader.h"
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/OutOfMemoryEnd.h"
 #include "platform/desktop/ProgramName.h"
@@ -86,6 +87,7 @@ void PrepareProcess(std::string_view name) {
     SettleRuntimeDir();
     IgnoreUnusableScaleSettings(name);
     TakeOverScaleSettings();
+    LetLateScreenReadersIn();
 }
 
 // Qt's Wayland client now and then hangs for good when its application

@@ -94,7 +94,11 @@ bool ScreenReader::StartBuses() {
     }
     address_ = QString::fromLatin1(address.trimmed());
 
-    accessibilityBus_.setProcessEnvironment(Environment());
+    // The launcher keeps the status in the user's settings; here it keeps it
+    // in memory, so it starts off and no test changes the user's own.
+    QProcessEnvironment launcher = DesktopEnvironment();
+    launcher.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    accessibilityBus_.setProcessEnvironment(launcher);
     accessibilityBus_.setChildProcessModifier(LeadAGroupAndDieWithParent);
     accessibilityBus_.start(QStringLiteral(AT_SPI_BUS_LAUNCHER),
                             {QStringLiteral("--launch-immediately")});
@@ -113,10 +117,7 @@ bool ScreenReader::StartBuses() {
                                   QStringLiteral("string:org.a11y.Bus")};
     bool named = false;
     VirtualDisplay::WaitUntil([&] {
-        QProcess ask;
-        ask.setProcessEnvironment(Environment());
-        ask.start(QStringLiteral("dbus-send"), hasOwner);
-        named = ask.waitForFinished(kPatienceMs) && ask.readAllStandardOutput().contains("true");
+        named = Send(hasOwner).value_or(QByteArray()).contains("true");
         return named || accessibilityBus_.state() != QProcess::Running;
     });
     if (named) {
@@ -128,10 +129,55 @@ bool ScreenReader::StartBuses() {
 }
 
 QProcessEnvironment ScreenReader::Environment() const {
-    QProcessEnvironment environment = display_.Environment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    QProcessEnvironment environment = DesktopEnvironment();
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     return environment;
+}
+
+QProcessEnvironment ScreenReader::DesktopEnvironment() const {
+    QProcessEnvironment environment = display_.Environment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    // The accessibility bus is the one found through this session bus, and
+    // nothing turns accessibility on but the status.
+    environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+    return environment;
+}
+
+bool ScreenReader::SetStatus(bool on) {
+    for (const char* property : {"IsEnabled", "ScreenReaderEnabled"}) {
+        const QStringList set = {QStringLiteral("--session"),
+                                 QStringLiteral("--print-reply"),
+                                 QStringLiteral("--dest=org.a11y.Bus"),
+                                 QStringLiteral("/org/a11y/bus"),
+                                 QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+                                 QStringLiteral("string:org.a11y.Status"),
+                                 QStringLiteral("string:") + QLatin1String(property),
+                                 QStringLiteral("variant:boolean:") +
+                                     QLatin1String(on ? "true" : "false")};
+        if (!Send(set)) {
+            error_ =
+                QStringLiteral("the accessibility bus did not take ") + QLatin1String(property);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QByteArray> ScreenReader::Send(const QStringList& arguments) const {
+    QProcess send;
+    send.setProcessEnvironment(DesktopEnvironment());
+    send.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    send.start(QStringLiteral("dbus-send"), arguments);
+    if (!send.waitForFinished(kPatienceMs)) {
+        send.kill();
+        send.waitForFinished(kPatienceMs);
+        return std::nullopt;
+    }
+    if (send.exitStatus() != QProcess::NormalExit || send.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return send.readAllStandardOutput();
 }
 
 std::optional<QByteArray> ScreenReader::Reader(qint64 pid, const QStringList& command) const {

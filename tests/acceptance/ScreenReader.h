@@ -51,6 +51,13 @@ public:
     // What a program needs besides the display to be seen: the session bus,
     // and accessibility on without a screen reader asking for it.
     QProcessEnvironment Environment() const;
+    // The session bus alone, as on a desktop: whether a program joins the
+    // accessibility bus is up to it and to the status below.
+    QProcessEnvironment DesktopEnvironment() const;
+    // The accessibility status the bus announces (org.a11y.Status IsEnabled
+    // and ScreenReaderEnabled): a screen reader sets it on as it starts. It
+    // starts off, and it is this bus's own: the user's settings keep theirs.
+    bool SetStatus(bool on);
 
     // Every object of the program's tree, each after its parent; empty when
     // the program is not on the accessibility bus.
@@ -66,6 +73,8 @@ public:
 
 private:
     bool StartBuses();
+    // dbus-send on the session bus; its reply, or nothing when it failed.
+    std::optional<QByteArray> Send(const QStringList& arguments) const;
     std::optional<QByteArray> Reader(qint64 pid, const QStringList& command) const;
     bool Command(qint64 pid, const QStringList& command) const;
 

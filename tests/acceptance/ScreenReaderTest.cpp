@@ -96,28 +96,36 @@ protected:
     ScreenReader reader_{display_};
 };
 
+// Every control of the window as it starts, and whether it shows.
+const Heard kControls[] = {
+    {"frame", "Form1", true},
+    {"panel", "Figura", true},
+    {"radio button", "Circulo", true},
+    {"radio button", "Quadrado", true},
+    {"radio button", kRetangulo, true},
+    {"radio button", QString::fromUtf8("Tri\xC3\xA2ngulo"), true},
+    {"push button", "Desenhar", false},
+    {"push button", "Colorir", false},
+    {"label", "Topo:", false},
+    {"text", "Topo:", false},
+    {"label", "Esquerda:", false},
+    {"text", "Esquerda:", false},
+    {"label", "Largura:", false},
+    {"text", "Largura:", false},
+    {"label", "Altura:", false},
+    {"text", "Altura:", false},
+    {"image", "Imagem", true},
+};
+
+bool HasEveryControl(const Tree& tree) {
+    return std::all_of(std::begin(kControls), std::end(kControls), [&](const Heard& control) {
+        return Find(tree, control.role, control.name) != nullptr;
+    });
+}
+
 TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) {
     Tree tree = WaitFor("frame", "Form1");
-    const Heard controls[] = {
-        {"frame", "Form1", true},
-        {"panel", "Figura", true},
-        {"radio button", "Circulo", true},
-        {"radio button", "Quadrado", true},
-        {"radio button", kRetangulo, true},
-        {"radio button", QString::fromUtf8("Tri\xC3\xA2ngulo"), true},
-        {"push button", "Desenhar", false},
-        {"push button", "Colorir", false},
-        {"label", "Topo:", false},
-        {"text", "Topo:", false},
-        {"label", "Esquerda:", false},
-        {"text", "Esquerda:", false},
-        {"label", "Largura:", false},
-        {"text", "Largura:", false},
-        {"label", "Altura:", false},
-        {"text", "Altura:", false},
-        {"image", "Imagem", true},
-    };
-    for (const Heard& control : controls) {
+    for (const Heard& control : kControls) {
         const Node* node = Find(tree, control.role, control.name);
         ASSERT_NE(node, nullptr) << control.role.toStdString() << " \""
                                  << control.name.toStdString() << "\" in" << Listing(tree);
@@ -156,6 +164,23 @@ TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) 
     tree = WaitFor([](const Tree& t) { return Find(t, "alert", "Figuras") == nullptr; });
     EXPECT_EQ(Find(tree, "alert", "Figuras"), nullptr);
     EXPECT_EQ(PictureDescription(tree), drawn);
+}
+
+// A screen reader started after the program, as a user starts Orca once the
+// window is open: the desktop's status says none runs until it turns on.
+class ScreenReaderStartedLater : public ScreenReaderSees {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(reader_.Ready()) << reader_.Error().toStdString();
+        ASSERT_TRUE(reader_.SetStatus(false)) << reader_.Error().toStdString();
+        StartProgram(reader_.DesktopEnvironment());
+    }
+};
+
+TEST_F(ScreenReaderStartedLater, FindsTheWindowAndEveryControl) {
+    ASSERT_TRUE(reader_.SetStatus(true)) << reader_.Error().toStdString();
+    const Tree tree = WaitFor(HasEveryControl);
+    EXPECT_TRUE(HasEveryControl(tree)) << reader_.Error().toStdString() << Listing(tree);
 }
 
 // What only the bus shows of the colour dialog: that it is modal there, and
