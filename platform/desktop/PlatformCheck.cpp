@@ -22,13 +22,16 @@
 
 namespace {
 
-// What the toolkit tries, in its order: what QT_QPA_PLATFORM names ("wayland;xcb",
-// "offscreen:fontengine=freetype": after a colon come the plugin's own
-// settings), else Wayland first in a Wayland session, else X.
+// What the toolkit may try, in its order: what QT_QPA_PLATFORM names
+// ("wayland;xcb", "offscreen:fontengine=freetype": after a colon come the
+// plugin's own settings), else X, after Wayland where the session or a
+// WAYLAND_DISPLAY speaks of one. Which of these a Qt release tries there
+// differs (Qt 6.4 on GNOME keeps to X); the check asks of any one of them.
 QStringList PlatformsTried() {
     const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (named.isEmpty()) {
-        return qgetenv("XDG_SESSION_TYPE") == "wayland"
+        return qgetenv("XDG_SESSION_TYPE") == "wayland" ||
+                       qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
                    ? QStringList{QStringLiteral("wayland"), QStringLiteral("xcb")}
                    : QStringList{QStringLiteral("xcb")};
     }
@@ -193,9 +196,10 @@ QString PlatformTrouble() {
     const std::vector<Plugin> plugins = PlatformPlugins();
     QString first;
     for (const QString& platform : PlatformsTried()) {
-        QString trouble = PluginTrouble(platform, plugins);
+        // The display first: the plugin loaded is then the one the toolkit takes.
+        QString trouble = DisplayTrouble(platform);
         if (trouble.isEmpty()) {
-            trouble = DisplayTrouble(platform);
+            trouble = PluginTrouble(platform, plugins);
         }
         if (trouble.isEmpty()) {
             return {};
