@@ -19,16 +19,16 @@
 
 namespace {
 
-// Made before anything can run out: nothing is allocated on the way out of
-// memory.
+// The program's name, as its lines begin.
 std::string refusingProgram;
+// Made beforehand: nothing is allocated on the way out of memory.
 std::string outOfMemoryLine;
 
 [[noreturn]] void Refuse(const std::string& line) {
     std::fputs(line.c_str(), stderr);
     std::fflush(nullptr);
-    // Nothing of ours needs ending yet, and exit() would run destructors
-    // under a half-made toolkit.
+    // Nothing of ours needs ending, and exit() would run destructors under
+    // a half-made toolkit, or one that has run out of memory.
     std::_Exit(1);
 }
 
@@ -142,10 +142,11 @@ void RefuseUnfitDisplay() {
 }
 
 void EndIfThreadStartFailed(const QString& message) {
-    // The one word of the toolkit's read here: where the system refuses it a
-    // thread (too little address space, too many processes), the toolkit
-    // only warns, and then waits for ever on the thread it has not got (its
-    // X reader, its bus connection). It adds the system's reason in brackets.
+    // The only text of the toolkit's the program reads, as nothing else
+    // tells of it: where the system refuses it a thread (too little address
+    // space, too many processes), the toolkit only warns, and then waits for
+    // ever on the thread it has not got (its X reader, its bus connection).
+    // It adds the system's reason in brackets.
     static const QString kFailedStart = QStringLiteral("QThread::start: Thread creation error");
     if (refusingProgram.empty() || !message.startsWith(kFailedStart)) {
         return;
