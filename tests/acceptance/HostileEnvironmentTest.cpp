@@ -279,7 +279,8 @@ TEST_P(RefusedStart, EndsWithItsOneLineAndExitCode1AndNoCore) {
             setrlimit(resource, &tight);
         }
         // What the test's runner left open would count against a limit on
-        // files; closed at exec, so that QProcess still hears of a failed one.
+        // files. Marked to close at exec rather than closed: QProcess hears
+        // of a failed exec through one of them.
         if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
             _exit(126);
         }
