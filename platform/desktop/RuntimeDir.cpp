@@ -21,9 +21,8 @@ bool Fits(const QByteArray& path) {
            info.st_uid == geteuid() && (info.st_mode & 07777) == 0700;
 }
 
-// Where the toolkit makes one when it has none: in the temporary folder,
-// named after the user.
-QByteArray ToolkitsOwn() {
+// In the temporary folder, named after the user.
+QByteArray RuntimeDirToolkitMakes() {
     const passwd* user = getpwuid(geteuid());
     if (user == nullptr) {
         return {};
@@ -44,8 +43,8 @@ void SettleRuntimeDir() {
     if (Fits(qgetenv("XDG_RUNTIME_DIR"))) {
         return;
     }
-    const QList<QByteArray> candidates{"/run/user/" + QByteArray::number(geteuid()), ToolkitsOwn(),
-                                       qgetenv("HOME")};
+    const QList<QByteArray> candidates{"/run/user/" + QByteArray::number(geteuid()),
+                                       RuntimeDirToolkitMakes(), qgetenv("HOME")};
     for (const QByteArray& candidate : candidates) {
         if (Fits(candidate)) {
             qputenv("XDG_RUNTIME_DIR", candidate);

@@ -34,15 +34,15 @@ QString FirstInstalled(const QStringList& families) {
                                    : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
-bool TextsFit(const QFont& font, const std::vector<BoxedText>& texts) {
+bool TextsFit(const QFont& font, const std::vector<TextInBox>& texts) {
     const QFontMetrics metrics(font);
-    return std::all_of(texts.begin(), texts.end(), [&metrics](const BoxedText& boxed) {
+    return std::all_of(texts.begin(), texts.end(), [&metrics](const TextInBox& boxed) {
         const QSize needed = metrics.size(Qt::TextShowMnemonic, boxed.text);
         return needed.width() <= boxed.box.width() && needed.height() <= boxed.box.height();
     });
 }
 
-QFont StandInFont(const QStringList& families, int pixelSize, const std::vector<BoxedText>& texts) {
+QFont StandInFont(const QStringList& families, int pixelSize, const std::vector<TextInBox>& texts) {
     for (const QString& family : families) {
         const QFont font = Sized(family, pixelSize);
         if (Installed(family) && TextsFit(font, texts)) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 // A text a layout puts into a box of its own, "&" marking the accelerator.
-struct BoxedText {
+struct TextInBox {
     QString text;
     QSize box;
 };
@@ -29,9 +29,8 @@ QString FirstInstalled(const QStringList& families);
 
 // The font that stands in for a missing one of `pixelSize`: the first
 // installed of `families` in which every text fits its box. Where none fits,
-// the first installed one at the largest
-// smaller size at which they all do.
-QFont StandInFont(const QStringList& families, int pixelSize, const std::vector<BoxedText>& texts);
+// the first installed one at the largest smaller size at which they all do.
+QFont StandInFont(const QStringList& families, int pixelSize, const std::vector<TextInBox>& texts);
 
 // Whether every text fits its box in `font`.
-bool TextsFit(const QFont& font, const std::vector<BoxedText>& texts);
+bool TextsFit(const QFont& font, const std::vector<TextInBox>& texts);

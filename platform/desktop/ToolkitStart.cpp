@@ -1,7 +1,6 @@
 #include "platform/desktop/ToolkitStart.h"
 
-#include "platform/desktop/StartFailure.h"
-#include "platform/desktop/ThreadStartWatch.h"
+#include "platform/desktop/StartRefusals.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -66,15 +65,11 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     // Held back, it would wait with the toolkit for a thread that never comes.
     EndIfThreadStartFailed(text);
     if (type == QtFatalMsg) {
-        QStringList said;
-        {
-            const std::lock_guard lock(heldLock);
-            for (const HeldMessage& message : std::as_const(held)) {
-                said.append(message.text);
-            }
-        }
-        std::fputs((programName + ": " + StartFailure(text, said).toLocal8Bit() + '\n').constData(),
-                   stderr);
+        // Its platform was seen able to start (PlatformTrouble), and yet it
+        // did not: its own first line is all there is to say.
+        std::fputs(
+            (programName + ": " + text.section(u'\n', 0, 0).toLocal8Bit() + '\n').constData(),
+            stderr);
         std::fflush(stderr);
         // Nothing of ours needs ending yet, and exit() would run destructors
         // under a half-made toolkit.

@@ -5,7 +5,8 @@
 class QApplication;
 
 // Makes the toolkit's application object. Where the toolkit cannot start
-// (no display to open, above all) it would abort with a core dump; instead
-// the process ends here with exit code 1 after one line on standard error,
-// "<program>: <reason>". `argc` and `argv` must outlive the object.
+// though its platform was seen able to (RefuseUnfitStart), it would abort
+// with a core dump; instead the process ends here with exit code 1 after one
+// line on standard error, "<program>: <the toolkit's first line>". `argc`
+// and `argv` must outlive the object.
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv);

@@ -1,17 +1,13 @@
 #include "platform/forms/Application.h"
 
-#include "platform/desktop/AddressSpaceLimit.h"
-#include "platform/desktop/DescriptorLimit.h"
-#include "platform/desktop/DisplayDepth.h"
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/LateScreenReader.h"
 #include "platform/desktop/Modal.h"
-#include "platform/desktop/OutOfMemoryEnd.h"
 #include "platform/desktop/ProgramName.h"
 #include "platform/desktop/RuntimeDir.h"
 #include "platform/desktop/ScaleSettings.h"
 #include "platform/desktop/StandardStreams.h"
-#include "platform/desktop/ThreadStartWatch.h"
+#include "platform/desktop/StartRefusals.h"
 #include "platform/desktop/ToolkitStart.h"
 #include "platform/desktop/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
@@ -80,11 +76,9 @@ void PrepareProcess(std::string_view name) {
         std::fputs(line.c_str(), stderr);
         std::exit(1);
     }
-    EndQuietlyOutOfMemory(name);
-    RefuseFewDescriptors(name);
-    RefuseSmallAddressSpace(name);
-    EndOnFailedThreadStart(name);
+    // The Wayland compositor's socket is looked for in the runtime folder.
     SettleRuntimeDir();
+    RefuseUnfitStart(name);
     IgnoreUnusableScaleSettings(name);
     TakeOverScaleSettings();
     LetLateScreenReadersIn();
@@ -110,7 +104,7 @@ TApplication::TApplication(const char* programPath) {
     PrepareProcess(ExecutableName(programPath));
     arguments[0] = const_cast<char*>(programPath);
     qt_ = StartToolkit(argumentCount, arguments);
-    RefuseShallowDisplay(ExecutableName(programPath));
+    RefuseUnfitDisplay();
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());

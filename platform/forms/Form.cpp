@@ -150,7 +150,7 @@ int TForm::FontHeight() const {
 }
 
 void TForm::ChooseStandInFont() {
-    std::vector<BoxedText> captions;
+    std::vector<TextInBox> captions;
     for (const auto& component : Components()) {
         const auto* control = dynamic_cast<const TControl*>(component.get());
         if (control != nullptr && !control->TextToFit().empty()) {

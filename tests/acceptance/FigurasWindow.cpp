@@ -4,7 +4,11 @@
 
 #include <QImage>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <array>
+#include <csignal>
 #include <utility>
 
 namespace {
@@ -59,10 +63,23 @@ FigurasWindow::FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QPro
 
 std::unique_ptr<QProcess> FigurasWindow::StartUnderLimit(const VirtualDisplay& display,
                                                          const QString& limit) {
-    return display.Start(QStringLiteral("/bin/sh"),
-                         {QStringLiteral("-c"),
-                          QStringLiteral("ulimit %1 && exec \"$0\"").arg(limit),
-                          QStringLiteral(FIGURAS_PROGRAM)});
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(display.Environment());
+    process->setChildProcessModifier([] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // What the test's runner left open would count against "-n 5" and
+        // leave the loader no descriptor for the program's libraries. Marked
+        // to close at exec rather than closed: QProcess hears of a failed
+        // exec through one of them.
+        if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+            _exit(126);
+        }
+    });
+    process->start(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), QStringLiteral("ulimit %1 && exec \"$0\"").arg(limit),
+                    QStringLiteral(FIGURAS_PROGRAM)});
+    process->waitForStarted(VirtualDisplay::kPatienceMs);
+    return process;
 }
 
 FigurasWindow::~FigurasWindow() {

@@ -1,9 +1,8 @@
-// The program on a real X server when its surroundings turn against it: no
-// session bus, a platform plugin that cannot start, its window destroyed by
-// another client, the server gone.
+// The program when its surroundings turn against it: a condition it refuses
+// to start under, no session bus, its window destroyed by another client,
+// the X server gone.
 
 #include "support/CaseName.h"
-#include "support/CoreFiles.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/VirtualDisplay.h"
@@ -18,6 +17,7 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,53 +168,63 @@ TEST_F(SessionBus, TheUsersOwnIsUsedWhereTheEnvironmentNamesNone) {
     EXPECT_EQ(names->count(QStringLiteral("\":1.")), 2) << names->toStdString();
 }
 
-// With a display to open, a start that fails on the platform plugin says so
-// in one line, which platform, why and what there is, and ends with exit
-// code 1 and no core file.
-struct BrokenPlatform {
+// Each condition the program refuses to start under, made with all else as
+// it should be: one line on standard error, exit code 1, and no core file
+// or anything else left in its working folder.
+struct Refusal {
     const char* what;
-    // Sets the environment up, in `scratch` where files are needed, and
-    // returns the program to start and the line it must write.
-    std::function<std::pair<QString, QString>(QProcessEnvironment&, const QString& scratch)> setUp;
-    friend void PrintTo(const BrokenPlatform& b, std::ostream* os) { *os << b.what; }
+    // The display's bits per pixel.
+    int depth;
+    // Makes the environment hostile, with files in `scratch` where it needs
+    // them; returns the program to start, "" where that failed.
+    QString (*setUp)(QProcessEnvironment& environment, const QString& scratch);
+    // A limit the child sets just before it becomes the program, as ulimit
+    // does (RLIMIT_AS in bytes); none where `limit` is 0.
+    int resource;
+    rlim_t limit;
+    // The line after "figuras: ", as a regular expression.
+    const char* line;
+    friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.what; }
 };
 
-class BrokenPlatformPlugin : public testing::TestWithParam<BrokenPlatform> {
-protected:
-    VirtualDisplay display_;
-};
+QString Program(QProcessEnvironment&, const QString&) {
+    return QStringLiteral(FIGURAS_PROGRAM);
+}
 
-TEST_P(BrokenPlatformPlugin, SaysWhatFailedInOneLineAndEndsWithExitCode1AndNoCore) {
-    ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
-    QTemporaryDir scratch;
-    QTemporaryDir workingDir;
-    ASSERT_TRUE(scratch.isValid() && workingDir.isValid());
-    QProcessEnvironment environment = display_.Environment();
-    const auto [program, expected] = GetParam().setUp(environment, scratch.path());
-    ASSERT_FALSE(program.isEmpty());
+QString NoDisplayNamed(QProcessEnvironment& environment, const QString&) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    return QStringLiteral(FIGURAS_PROGRAM);
+}
 
-    QProcess figuras;
-    figuras.setProcessEnvironment(environment);
-    figuras.setWorkingDirectory(workingDir.path());
-    LeaveCoreOnAbort(figuras);
-    figuras.start(program, {});
-    ASSERT_TRUE(figuras.waitForFinished(kPatienceMs));
-    const QString errors = QString::fromLocal8Bit(figuras.readAllStandardError());
-    EXPECT_EQ(figuras.exitStatus(), QProcess::NormalExit) << errors.toStdString();
-    EXPECT_EQ(figuras.exitCode(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1\n$").arg(expected)).match(errors).hasMatch())
-        << errors.toStdString();
-    EXPECT_EQ(QDir(workingDir.path())
-                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
-                  .join(' ')
-                  .toStdString(),
-              "");
+// A display number no server on this machine uses: far above those servers
+// pick for themselves, and without a socket.
+QString DisplayWithoutServer(QProcessEnvironment& environment, const QString&) {
+    int number = 60999;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))) {
+        ++number;
+    }
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
+    return QStringLiteral(FIGURAS_PROGRAM);
+}
+
+QString WaylandWithoutCompositor(QProcessEnvironment& environment, const QString& scratch) {
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch);
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("nobody"));
+    return QStringLiteral(FIGURAS_PROGRAM);
+}
+
+QString NoSuchPlatform(QProcessEnvironment& environment, const QString&) {
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch"));
+    return QStringLiteral(FIGURAS_PROGRAM);
 }
 
 // The program in a folder of its own, whose qt.conf points the toolkit at a
 // plugin folder holding only the X plugin, with one of the libraries it needs
 // renamed to one no system has, as when a package is missing.
-QString ProgramWithBrokenXPlugin(const QString& scratch) {
+QString XPluginMissingALibrary(QProcessEnvironment&, const QString& scratch) {
     const QString platforms = scratch + QStringLiteral("/plugins/platforms");
     QFile plugin(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                  QStringLiteral("/platforms/libqxcb.so"));
@@ -235,28 +245,83 @@ QString ProgramWithBrokenXPlugin(const QString& scratch) {
     return program;
 }
 
+class RefusedStart : public testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedStart, EndsWithItsOneLineAndExitCode1AndNoCore) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (GetParam().resource == RLIMIT_AS) {
+        GTEST_SKIP() << "the sanitizer's shadow memory alone is far beyond such a limit";
+    }
+#endif
+    VirtualDisplay display(VirtualDisplay::Setup{.depth = GetParam().depth});
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    QTemporaryDir scratch;
+    QTemporaryDir workingDir;
+    ASSERT_TRUE(scratch.isValid() && workingDir.isValid());
+    QProcessEnvironment environment = display.Environment();
+    const QString program = GetParam().setUp(environment, scratch.path());
+    ASSERT_FALSE(program.isEmpty());
+
+    QProcess figuras;
+    figuras.setProcessEnvironment(environment);
+    figuras.setWorkingDirectory(workingDir.path());
+    const int resource = GetParam().resource;
+    const rlim_t limit = GetParam().limit;
+    figuras.setChildProcessModifier([resource, limit] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // An abort leaves a core file, whatever limit the test inherits.
+        rlimit core{};
+        getrlimit(RLIMIT_CORE, &core);
+        core.rlim_cur = core.rlim_max;
+        setrlimit(RLIMIT_CORE, &core);
+        if (limit != 0) {
+            const rlimit tight{limit, limit};
+            setrlimit(resource, &tight);
+        }
+        // What the test's runner left open would count against a limit on
+        // files. Marked to close at exec rather than closed: QProcess hears
+        // of a failed exec through one of them.
+        if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+            _exit(126);
+        }
+    });
+    figuras.start(program, {});
+    ASSERT_TRUE(figuras.waitForFinished(kPatienceMs));
+    const QString errors = QString::fromLocal8Bit(figuras.readAllStandardError());
+    EXPECT_EQ(figuras.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(figuras.exitCode(), 1);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^figuras: %1\n$").arg(QLatin1String(GetParam().line)))
+            .match(errors)
+            .hasMatch())
+        << errors.toStdString();
+    EXPECT_EQ(QDir(workingDir.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                  .join(' ')
+                  .toStdString(),
+              "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, BrokenPlatformPlugin,
-    testing::Values(BrokenPlatform{"NoSuchPlatform",
-                                   [](QProcessEnvironment& environment, const QString&) {
-                                       environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                                                          QStringLiteral("nonesuch"));
-                                       return std::pair{
-                                           QStringLiteral(FIGURAS_PROGRAM),
-                                           QStringLiteral(
-                                               "figuras: no plugin for the Qt platform 'nonesuch'; "
-                                               "available platforms: ([a-z-]+, )*xcb(, [a-z-]+)*")};
-                                   }},
-                    BrokenPlatform{"XPluginMissingALibrary",
-                                   [](QProcessEnvironment&, const QString& scratch) {
-                                       return std::pair{
-                                           ProgramWithBrokenXPlugin(scratch),
-                                           QStringLiteral(
-                                               "figuras: the Qt platform 'xcb' cannot start: "
-                                               "libQt6XcbQpz\\.so\\.6: cannot open shared object "
-                                               "file: No such file or directory; available "
-                                               "platforms: xcb")};
-                                   }}),
+    , RefusedStart,
+    testing::Values(
+        Refusal{"8-bit display", 8, Program, 0, 0,
+                "the display has 8 bits per pixel; at least 15 are needed"},
+        Refusal{"7 files", 24, Program, RLIMIT_NOFILE, 7,
+                "at most 7 files may be open at once; at least 16 are needed"},
+        Refusal{"90 MB", 24, Program, RLIMIT_AS, 90000 * 1024,
+                "at most 87 MiB of address space may be used; at least 128 MiB are needed"},
+        Refusal{"no display named", 24, NoDisplayNamed, 0, 0,
+                "cannot open a display: DISPLAY is not set"},
+        Refusal{"display without server", 24, DisplayWithoutServer, 0, 0,
+                "cannot open display ':[0-9]+'"},
+        Refusal{"Wayland without compositor", 24, WaylandWithoutCompositor, 0, 0,
+                "cannot open Wayland display 'nobody'"},
+        Refusal{"no such platform", 24, NoSuchPlatform, 0, 0,
+                "no plugin for the Qt platform 'nonesuch'; available platforms: (.+, )?xcb(, .+)?"},
+        Refusal{"X plugin missing a library", 24, XPluginMissingALibrary, 0, 0,
+                "the Qt platform 'xcb' cannot start: libQt6XcbQpz\\.so\\.6: cannot open shared "
+                "object file: No such file or directory; available platforms: xcb"}),
     CaseName());
 
 // Destroyed by another client (what "xdotool windowclose" does), the window

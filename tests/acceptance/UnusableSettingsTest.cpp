@@ -1,6 +1,7 @@
-// Settings no real screen has: a scale that is no scale, a resolution of
-// thousands of dots per inch, a display of 256 colours. The program says
-// what it ignores or why it cannot run, in one line, and never hangs.
+// Settings no real screen has, a scale that is no scale or a resolution of
+// thousands of dots per inch, and limits a user may start the program under.
+// The program says what it ignores or why it cannot run, in one line, and
+// never hangs. The lines of its refusals: RefusedStart.
 
 #include "support/CaseName.h"
 #include "tests/acceptance/FigurasWindow.h"
@@ -74,18 +75,6 @@ INSTANTIATE_TEST_SUITE_P(, UnusableSetting,
                                          Dpi("dpi 99999", 99999), Dpi("dpi 10", 10)),
                          CaseName());
 
-// The toolkit paints nothing there and crashes at the first caret.
-TEST(ShallowDisplay, IsRefusedWithOneLineAndExitCode1) {
-    VirtualDisplay display(VirtualDisplay::Setup{.depth = 8});
-    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
-    FigurasWindow window(display);
-    EXPECT_EQ(window.Id(), 0u);
-    ASSERT_TRUE(window.WaitUntilEnded());
-    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
-    EXPECT_EQ(window.Errors().toStdString(),
-              "figuras: the display has 8 bits per pixel; at least 15 are needed\n");
-}
-
 // Limits a user may start the program under; the shell sets them and hands over.
 struct Limit {
     const char* what;
@@ -119,34 +108,8 @@ TEST_P(TightLimit, StartsOrEndsWithOneLineNeverHangs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TightLimit,
-                         testing::Values(Limit{"7 files", "-n 7"}, Limit{"5 files", "-n 5"},
-                                         Limit{"85 MB", "-v 85000"}, Limit{"90 MB", "-v 90000"},
+                         testing::Values(Limit{"5 files", "-n 5"}, Limit{"85 MB", "-v 85000"},
                                          Limit{"100 MB", "-v 100000"}),
                          CaseName());
-
-TEST(FewFiles, AreRefusedWithOneLineThatSaysHowMany) {
-    VirtualDisplay display;
-    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
-    FigurasWindow window(display, FigurasWindow::StartUnderLimit(display, QStringLiteral("-n 7")));
-    ASSERT_TRUE(window.WaitUntilEnded());
-    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
-    EXPECT_EQ(window.Errors().toStdString(),
-              "figuras: at most 7 files may be open at once; at least 16 are needed\n");
-}
-
-TEST(SmallAddressSpace, IsRefusedWithOneLineThatSaysHowMuch) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's shadow memory alone is far beyond such a limit";
-#endif
-    VirtualDisplay display;
-    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
-    FigurasWindow window(display,
-                         FigurasWindow::StartUnderLimit(display, QStringLiteral("-v 90000")));
-    ASSERT_TRUE(window.WaitUntilEnded());
-    EXPECT_EQ(window.Ending().toStdString(), "exit code 1");
-    EXPECT_EQ(
-        window.Errors().toStdString(),
-        "figuras: at most 87 MiB of address space may be used; at least 128 MiB are needed\n");
-}
 
 } // namespace

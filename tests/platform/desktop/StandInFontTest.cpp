@@ -14,13 +14,13 @@
 namespace {
 
 // The widest caption of the main window, in its box.
-const std::vector<BoxedText> kEsquerda = {{QStringLiteral("&Topo:"), {48, 13}},
+const std::vector<TextInBox> kEsquerda = {{QStringLiteral("&Topo:"), {48, 13}},
                                           {QStringLiteral("&Esquerda:"), {48, 13}}};
 
 struct Choice {
     const char* what;
     QStringList families;
-    std::vector<BoxedText> texts;
+    std::vector<TextInBox> texts;
     QString family;
     int pixelSize;
     friend void PrintTo(const Choice& c, std::ostream* os) { *os << c.what; }
