@@ -231,6 +231,11 @@ bool TForm::PressAccelerator(const QKeyEvent& key) {
 }
 
 void TForm::Show() {
+    // The window opens with the focus on itself, on none of its controls:
+    // activated with none, Qt would give it to the first Tab stop.
+    if (Widget()->focusWidget() == nullptr) {
+        Widget()->setFocus(Qt::OtherFocusReason);
+    }
     Widget()->show();
 }
 

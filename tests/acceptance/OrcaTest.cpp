@@ -80,8 +80,8 @@ protected:
 TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Hears("Form1"));
 
-    // Tab does not reach the group before a choice; Orca's action on the item
-    // does, and leaves the focus there, so Tab goes on as after a click.
+    // Orca's action on the item chooses it and leaves the focus there, so Tab
+    // goes on as after a click.
     Act("radio button", kRetangulo, "Toggle");
     ASSERT_NO_FATAL_FAILURE(Hears(kRetangulo));
     ASSERT_NO_FATAL_FAILURE(Key("Tab", "Desenhar"));
