@@ -246,6 +246,17 @@ struct Entries {
     friend void PrintTo(const Entries& e, std::ostream* os) { *os << e.what; }
 };
 
+// 4066 characters of a text: the message quoting them would have 4097.
+const std::string kTooLong = "Format result longer than 4096 characters.";
+
+std::string Repeated(const std::string& character, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) {
+        text += character;
+    }
+    return text;
+}
+
 class Conversions : public MainWindow, public testing::WithParamInterface<Entries> {};
 
 TEST_P(Conversions, AreCheckedBeforeAnythingChanges) {
@@ -319,6 +330,18 @@ INSTANTIATE_TEST_SUITE_P(Table, Conversions,
                                                  .largura = "30",
                                                  .altura = "h",
                                                  .message = "'h' is not a valid integer value."},
+                                         Entries{.what = "longer than a message quotes",
+                                                 .topo = "10",
+                                                 .esquerda = "20",
+                                                 .largura = std::string(4066, 'w'),
+                                                 .altura = "40",
+                                                 .message = kTooLong},
+                                         Entries{.what = "as long beyond the Basic Plane",
+                                                 .topo = "10",
+                                                 .esquerda = "20",
+                                                 .largura = Repeated("\xF0\x9D\x9F\x8F", 4066),
+                                                 .altura = "40",
+                                                 .message = kTooLong},
                                          Entries{.what = "hexadecimal",
                                                  .topo = "$1F",
                                                  .esquerda = "+7",
