@@ -33,14 +33,14 @@ void DrawRadioIndicator(const QStyleOption& option, QPainter& painter) {
     const QPalette& palette = option.palette;
     const QRectF rect = option.rect;
     const qreal side = std::min(rect.width(), rect.height());
-    const qreal ring = std::max<qreal>(1, std::floor(side / 13)) *
-                       (option.state & QStyle::State_HasFocus ? 2 : 1);
+    const qreal ring =
+        std::max<qreal>(1, std::floor(side / 13)) * (option.state & QStyle::State_HasFocus ? 2 : 1);
     const QRectF circle(rect.center() - QPointF(side, side) / 2, QSizeF(side, side));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette.color(QPalette::WindowText), ring));
-    painter.setBrush(palette.color(option.state & QStyle::State_Sunken ? QPalette::Button
-                                                                         : QPalette::Base));
+    painter.setBrush(
+        palette.color(option.state & QStyle::State_Sunken ? QPalette::Button : QPalette::Base));
     painter.drawEllipse(circle.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
     if (option.state & QStyle::State_On) {
         painter.setPen(Qt::NoPen);

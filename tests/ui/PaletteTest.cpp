@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                            QColor(255, 255, 255), QColor(0, 0, 0), QColor(48, 140, 198)},
                     Scheme{"dark", QColor(53, 53, 53), QColor(50, 50, 50), QColor(36, 36, 36),
                            QColor(238, 238, 236), QColor(21, 83, 158)},
-                    Scheme{"high_contrast_dark", QColor(0, 0, 0), QColor(0, 0, 0),
-                           QColor(0, 0, 0), QColor(255, 255, 255), QColor(255, 255, 0)},
+                    Scheme{"high_contrast_dark", QColor(0, 0, 0), QColor(0, 0, 0), QColor(0, 0, 0),
+                           QColor(255, 255, 255), QColor(255, 255, 0)},
                     Scheme{"high_contrast_light", QColor(255, 255, 255), QColor(255, 255, 255),
                            QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 0, 128)}),
     CaseName());
