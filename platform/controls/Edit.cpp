@@ -20,25 +20,67 @@ struct Change {
 };
 
 // The one stretch that differs between the texts: what they share at both
-// ends is left out.
+// ends is left out. It never begins or ends inside a surrogate pair.
 Change Difference(const QString& before, const QString& after) {
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype start = 0;
     while (start < shorter && before[start] == after[start]) {
         ++start;
     }
+    if (start > 0 && before[start - 1].isHighSurrogate()) {
+        --start;
+    }
     qsizetype end = 0;
     while (end < shorter - start &&
            before[before.size() - 1 - end] == after[after.size() - 1 - end]) {
         ++end;
     }
+    if (end > 0 && before[before.size() - end].isLowSurrogate()) {
+        --end;
+    }
     return {start, before.size() - start - end, after.size() - start - end};
+}
+
+// A character beyond the Basic Multilingual Plane takes two UTF-16 units,
+// and counts as one.
+qsizetype Characters(QStringView text) {
+    qsizetype count = text.size();
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) {
+            --count;
+        }
+    }
+    return count;
+}
+
+// The first `characters` characters of the text, whole.
+QStringView Leading(QStringView text, qsizetype characters) {
+    qsizetype end = 0;
+    for (; end < text.size() && characters > 0; --characters) {
+        const bool pair =
+            text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return text.first(end);
+}
+
+// `after` with what the change from `before` brings cut to fit the limit.
+QString WithinLimit(const QString& before, const QString& after) {
+    const Change change = Difference(before, after);
+    const QStringView brought = QStringView(after).sliced(change.start, change.inserted);
+    const qsizetype room = TEdit::kMaxLength - (Characters(after) - Characters(brought));
+    QString within = after.first(change.start);
+    within += Leading(brought, std::max<qsizetype>(room, 0));
+    within += QStringView(after).sliced(change.start + change.inserted);
+    return within;
 }
 
 } // namespace
 
 TEdit::TEdit() : TWinControl(std::make_unique<EditBox>()) {
-    LineEdit().setMaxLength(kMaxLength);
+    // The box itself counts UTF-16 units, of which kMaxLength characters take
+    // at most twice as many; the characters are counted as the text changes.
+    LineEdit().setMaxLength(2 * kMaxLength);
     QObject::connect(&LineEdit(), &QLineEdit::textChanged, &LineEdit(),
                      [this](const QString& text) { TextChanged(text); });
 }
@@ -48,15 +90,27 @@ std::string TEdit::Text() const {
 }
 
 void TEdit::SetText(const std::string& text) {
-    LineEdit().setText(QString::fromStdString(text));
+    const QString whole = QString::fromStdString(text);
+    LineEdit().setText(Leading(whole, kMaxLength).toString());
 }
 
 int TEdit::HeightForFont() const {
     return QFontMetrics(LineEdit().font()).height() + kBorderHeight;
 }
 
-void TEdit::TextChanged(const QString& text) {
+void TEdit::TextChanged(const QString& changed) {
     QLineEdit& edit = LineEdit();
+    if (Characters(changed) > kMaxLength) {
+        // What was typed, pasted or dropped is cut where the limit falls,
+        // and the cut step is the one the history keeps.
+        const QString text = WithinLimit(shown_, changed);
+        KeepOnlyLatestStep(shown_, text);
+        const Change change = Difference(shown_, text);
+        undoWeight_ = change.removed + change.inserted;
+        shown_ = text;
+        return;
+    }
+    const QString& text = changed;
     if (!edit.isUndoAvailable()) {
         // Set from outside: the box started a fresh history.
         undoWeight_ = 0;

@@ -10,7 +10,8 @@
 
 struct ClassInfo;
 
-// A one-line entry box. Its text is UTF-8, at most kMaxLength characters.
+// A one-line entry box. Its text is UTF-8, at most kMaxLength characters
+// (code points: one beyond the Basic Multilingual Plane counts once).
 class TEdit : public TWinControl {
 public:
     static constexpr std::string_view kClassName = "TEdit";
@@ -43,7 +44,7 @@ protected:
     int ScaledHeight(int /*scaled*/) const override { return HeightForFont(); }
 
 private:
-    void TextChanged(const QString& text);
+    void TextChanged(const QString& changed);
     void KeepOnlyLatestStep(const QString& before, const QString& after);
 
     QString shown_;

@@ -2,8 +2,9 @@
 
 #include <QRect>
 
-// How a radio group stands its items: one column inside its frame, the items
-// equally high and the column centred in the height they leave. Where item
-// `index` of `count` goes within `inside`; empty for an index out of range.
-// Kept apart from the group's widget, for what clicks the items from outside.
+// Where a radio group places its items: in one column inside its frame, all
+// of one height, the column centred in the height left over. Returns the
+// place of item `index` of `count` within `inside`, empty for an index out of
+// range. Apart from the group's widget, so that the acceptance tests can
+// work out where to click an item on the screen.
 QRect RadioItemPlace(const QRect& inside, int count, int index);

@@ -3,9 +3,11 @@
 #include "platform/controls/ClassInfo.h"
 #include "platform/controls/RadioColumn.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -52,6 +54,10 @@ private:
     static constexpr int kCaptionLeft = 8;
 };
 
+bool IsArrow(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
+
 // Takes the focus only from a click that hits it, on its circle or text, as a
 // click there chooses it; a click beside it leaves the focus where it was.
 class RadioItem : public QRadioButton {
@@ -64,6 +70,18 @@ protected:
             setFocus(Qt::MouseFocusReason);
         }
         QRadioButton::mousePressEvent(event);
+    }
+
+    // Qt's arrows choose the next item only from a chosen one; from the item
+    // Tab reached before any choice they choose too, as they do afterwards.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool unchosen = !isChecked();
+        QRadioButton::keyPressEvent(event);
+        auto* next = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (unchosen && IsArrow(event->key()) && next != this && next != nullptr &&
+            group() != nullptr && group()->buttons().contains(next)) {
+            next->click();
+        }
     }
 };
 
@@ -153,12 +171,13 @@ void TRadioGroup::Chosen(int index) {
     }
 }
 
-// Only the chosen item is a Tab stop, so before the first choice Tab skips the
-// group; a click on an item still chooses and focuses it, and the arrow keys
-// move from the chosen one.
+// One item is a Tab stop: the chosen one, or before any choice the first,
+// which Tab reaches without choosing it. Space or an arrow key chooses from
+// there, as a click does; the arrows move from item to item.
 void TRadioGroup::UpdateFocusStops() {
+    const int stop = itemIndex_ >= 0 ? itemIndex_ : 0;
     for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
-        Button(i)->setFocusPolicy(i == itemIndex_ ? Qt::TabFocus : Qt::NoFocus);
+        Button(i)->setFocusPolicy(i == stop ? Qt::TabFocus : Qt::NoFocus);
     }
 }
 

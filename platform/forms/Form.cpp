@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcutEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,14 @@ public:
         setWidget(new QWidget); // the scroll area, a Qt parent, owns it
         widget()->setBackgroundRole(QPalette::Button);
         widget()->setAutoFillBackground(true);
+        // A letter alone is matched as Qt matches Alt and a letter: by the
+        // key, so that it works in every keyboard layout (in a Cyrillic one
+        // the key's symbol is no Latin letter). A box that takes typed text
+        // claims the letter before the shortcut does.
+        for (int letter = Qt::Key_A; letter <= Qt::Key_Z; ++letter) {
+            grabShortcut(QKeySequence(letter), Qt::WindowShortcut);
+            grabShortcut(QKeySequence(Qt::SHIFT | letter), Qt::WindowShortcut);
+        }
     }
 
     // The window manager's frame, once known.
@@ -63,6 +72,12 @@ protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::Resize) {
             form_.outerSizeFit_.Resized(static_cast<QResizeEvent*>(event)->size());
+        }
+        if (event->type() == QEvent::Shortcut) {
+            const QKeyCombination letter = static_cast<QShortcutEvent*>(event)->key()[0];
+            const QKeyEvent key(QEvent::KeyPress, letter.key(), letter.keyboardModifiers());
+            form_.PressAccelerator(key);
+            return true;
         }
         return QScrollArea::event(event);
     }
@@ -231,6 +246,11 @@ bool TForm::PressAccelerator(const QKeyEvent& key) {
 }
 
 void TForm::Show() {
+    // The window opens with the focus on itself, on none of its controls:
+    // activated with none, Qt would give it to the first Tab stop.
+    if (Widget()->focusWidget() == nullptr) {
+        Widget()->setFocus(Qt::OtherFocusReason);
+    }
     Widget()->show();
 }
 

@@ -80,10 +80,12 @@ protected:
 TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Hears("Form1"));
 
-    // Tab does not reach the group before a choice; Orca's action on the item
-    // does, and leaves the focus there, so Tab goes on as after a click.
-    Act("radio button", kRetangulo, "Toggle");
-    ASSERT_NO_FATAL_FAILURE(Hears(kRetangulo));
+    // From the keyboard alone: Tab reaches the first kind without choosing
+    // it, the arrows choose, and Tab goes on from the chosen kind.
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", "Circulo"));
+    ASSERT_NO_FATAL_FAILURE(Hears("not selected radio button"));
+    ASSERT_NO_FATAL_FAILURE(Key("Down", "Quadrado"));
+    ASSERT_NO_FATAL_FAILURE(Key("Down", kRetangulo));
     ASSERT_NO_FATAL_FAILURE(Key("Tab", "Desenhar"));
 
     const QString boxes[][3] = {{"alt+t", "Topo:", "10"},

@@ -141,7 +141,7 @@ TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) 
     EXPECT_EQ(PictureDescription(tree), "Nenhum desenho na imagem");
     EXPECT_TRUE(Find(tree, "radio button", "Circulo")->actions.contains("Toggle"));
 
-    // Tab does not reach the group before a choice; its action does.
+    // The item's action chooses it, as a click does.
     ASSERT_NO_FATAL_FAILURE(ChooseRectangle());
     tree = WaitFor("text", "Altura:", [](const Node& box) { return box.Has("showing"); });
     const Node* chosen = Find(tree, "radio button", kRetangulo);

@@ -58,8 +58,24 @@ TEST_F(Accessibility, EveryControlHasItsRoleAndName) {
     }
 }
 
-// Before the first choice Tab does not reach the radio group; a screen
-// reader user chooses through the item's action instead.
+// Tab from the window as it opens reaches the first kind, heard as focused
+// and not chosen; Space chooses it.
+TEST_F(Accessibility, TheItemTabReachesFirstIsFocusedAndNotChecked) {
+    QTest::keyClick(form->Widget(), Qt::Key_Tab);
+    const QAccessible::State first = Heard(form->rgTiposFiguras->Button(Kind::Circulo))->state();
+    EXPECT_TRUE(first.focused);
+    EXPECT_TRUE(first.focusable);
+    EXPECT_TRUE(first.checkable);
+    EXPECT_FALSE(first.checked);
+    EXPECT_FALSE(Heard(form->rgTiposFiguras->Button(Kind::Quadrado))->state().focused);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const QAccessible::State chosen = Heard(form->rgTiposFiguras->Button(Kind::Circulo))->state();
+    EXPECT_TRUE(chosen.focused);
+    EXPECT_TRUE(chosen.checked);
+}
+
+// A screen reader user may also choose through the item's action.
 TEST_F(Accessibility, TheRadioItemsActionChoosesTheKind) {
     QAccessibleActionInterface* actions =
         Heard(form->rgTiposFiguras->Button(Kind::Circulo))->actionInterface();

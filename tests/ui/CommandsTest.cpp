@@ -190,6 +190,17 @@ struct Entries {
     friend void PrintTo(const Entries& e, std::ostream* os) { *os << e.what; }
 };
 
+// 4066 characters of a text: the message quoting them would have 4097.
+const std::string kTooLong = "Format result longer than 4096 characters.";
+
+std::string Repeated(const std::string& character, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) {
+        text += character;
+    }
+    return text;
+}
+
 const Entries kEntries[] = {
     {"bad width", "10", "20", "12a", "40", "'12a' is not a valid integer value.", 0, 0},
     {"bad height", "10", "20", "30", "4O", "'4O' is not a valid integer value.", 0, 0},
@@ -197,6 +208,8 @@ const Entries kEntries[] = {
     {"bad top", "1.5", "20", "30", "40", "'1.5' is not a valid integer value.", 0, 0},
     {"width first of all", "t", "l", "w", "h", "'w' is not a valid integer value.", 0, 0},
     {"height before left and top", "t", "l", "30", "h", "'h' is not a valid integer value.", 0, 0},
+    {"longer than a message quotes", "10", "20", std::string(4066, 'w'), "40", kTooLong, 0, 0},
+    {"as long beyond the Basic Plane", "10", "20", Repeated("\xF0\x9D\x9F\x8F", 4066), "40", kTooLong, 0, 0},
     {"hexadecimal", "$1F", "+7", "30", "40", "", 31, 7},
 };
 

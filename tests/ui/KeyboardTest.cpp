@@ -22,10 +22,10 @@ public:
         QApplication::processEvents();
     }
 
-    // The focused control by name, "" for none.
+    // The focused control by name, "" for none: nothing, or the window itself.
     std::string FocusName() const {
         const QWidget* focused = Focused();
-        if (focused == nullptr) {
+        if (focused == nullptr || focused == form->Widget()) {
             return "";
         }
         for (int i = 0; i < 4; ++i) {
@@ -43,16 +43,80 @@ public:
     }
 };
 
-TEST_F(Keyboard, NothingHasTheFocusAtStartAndNoKeyGivesIt) {
-    EXPECT_EQ(FocusName(), "");
-    for (int key : {int(Qt::Key_Tab), int(Qt::Key_Down), int(Qt::Key_Up), int(Qt::Key_Right)}) {
-        Key(key);
-        EXPECT_EQ(FocusName(), "") << key;
+struct Press {
+    int key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+struct Route {
+    const char* what;
+    std::vector<Press> keys; // from the window as it opens
+    std::string focused;     // afterwards
+    int chosen;              // the group's ItemIndex
+    std::string largura;     // lbLargura's caption, as the choice's handler sets it
+    std::string afterTab;    // focused after one more Tab
+    friend void PrintTo(const Route& r, std::ostream* os) { *os << r.what; }
+};
+
+class KeyboardRoutes : public Keyboard, public testing::WithParamInterface<Route> {};
+
+// The window opens with no control focused; Tab either way reaches the
+// group's first item without choosing it, and Space or an arrow chooses as a
+// click does.
+TEST_P(KeyboardRoutes, FromTheStart) {
+    const Route& route = GetParam();
+    ASSERT_EQ(FocusName(), "");
+    for (const Press& press : route.keys) {
+        Key(press.key, press.modifiers);
     }
-    Key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(FocusName(), "");
-    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), -1);
+    EXPECT_EQ(FocusName(), route.focused);
+    EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), route.chosen);
+    EXPECT_EQ(form->pnFigura->Widget()->isVisible(), route.chosen >= 0);
+    EXPECT_EQ(form->btDesenhar->Widget()->isVisible(), route.chosen >= 0);
+    EXPECT_EQ(form->lbLargura->Caption(), route.largura);
+    EXPECT_EQ(form->Imagem->Picture(), nullptr);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), route.afterTab);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyboardRoutes,
+    testing::Values(
+        Route{"nothing", {}, "", -1, "&Largura:", "item 0"},
+        Route{"tab", {{Qt::Key_Tab}}, "item 0", -1, "&Largura:", "item 0"},
+        Route{"shift_tab",
+              {{Qt::Key_Backtab, Qt::ShiftModifier}},
+              "item 0",
+              -1,
+              "&Largura:",
+              "item 0"},
+        Route{"arrows_before_tab",
+              {{Qt::Key_Down}, {Qt::Key_Up}, {Qt::Key_Right}, {Qt::Key_Space}},
+              "",
+              -1,
+              "&Largura:",
+              "item 0"},
+        Route{"tab_space", {{Qt::Key_Tab}, {Qt::Key_Space}}, "item 0", 0, "&Raio:", "btDesenhar"},
+        Route{"tab_down", {{Qt::Key_Tab}, {Qt::Key_Down}}, "item 1", 1, "&Lado:", "btDesenhar"},
+        Route{"tab_down_down",
+              {{Qt::Key_Tab}, {Qt::Key_Down}, {Qt::Key_Down}},
+              "item 2",
+              2,
+              "&Largura:",
+              "btDesenhar"},
+        Route{"shift_tab_right",
+              {{Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Right}},
+              "item 0",
+              -1,
+              "&Largura:",
+              "item 0"},
+        Route{"tab_up_at_the_top",
+              {{Qt::Key_Tab}, {Qt::Key_Up}},
+              "item 0",
+              -1,
+              "&Largura:",
+              "item 0"}),
+    CaseName());
 
 TEST_F(Keyboard, AcceleratorsOfHiddenControlsDoNothingAtStart) {
     for (int key : {int(Qt::Key_D), int(Qt::Key_C), int(Qt::Key_T), int(Qt::Key_L)}) {

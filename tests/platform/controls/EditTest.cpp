@@ -49,31 +49,101 @@ protected:
     TEdit edit;
 };
 
-TEST_F(Edit, APasteBeyondTheLimitIsCutThere) {
-    struct Case {
-        qsizetype pasted;
-        qsizetype kept;
-    };
-    for (const Case& c : {Case{4066, 4066}, Case{TEdit::kMaxLength, TEdit::kMaxLength},
-                          Case{TEdit::kMaxLength + 1, TEdit::kMaxLength},
-                          Case{16 * 1024 * 1024, TEdit::kMaxLength}}) {
-        PasteOver(QString(c.pasted, u'1'));
-        EXPECT_EQ(edit.Text(), std::string(static_cast<std::size_t>(c.kept), '1'))
-            << c.pasted << " pasted";
+// Characters beyond the Basic Multilingual Plane, two UTF-16 units each.
+const QString kDigit = QString::fromUcs4(U"\U0001D7CF"); // mathematical bold one
+const QString kFace = QString::fromUcs4(U"\U0001F600");
+
+struct Limit {
+    const char* what;
+    QString before; // the box's text, the cursor after its first character
+    QString pasted; // over the whole text where `before` is empty
+    QString kept;
+    friend void PrintTo(const Limit& l, std::ostream* os) { *os << l.what; }
+};
+
+class EditLimit : public Edit, public testing::WithParamInterface<Limit> {};
+
+// The limit counts characters, whatever their plane, and cuts none in half.
+TEST_P(EditLimit, KeepsWhatFitsOfAPaste) {
+    const Limit& limit = GetParam();
+    if (limit.before.isEmpty()) {
+        PasteOver(limit.pasted);
+    } else {
+        edit.LineEdit().setText(limit.before);
+        edit.LineEdit().setCursorPosition(limit.before.front().isHighSurrogate() ? 2 : 1);
+        Paste(limit.pasted);
     }
+    EXPECT_EQ(edit.LineEdit().text(), limit.kept);
+    // The cut paste is one step, undone as a whole.
+    Undo();
+    EXPECT_EQ(edit.LineEdit().text(), limit.before);
 }
 
-TEST_F(Edit, APasteFillsOnlyWhatIsLeft) {
-    edit.SetText("12");
-    edit.LineEdit().setCursorPosition(1);
-    Paste(QString(TEdit::kMaxLength, u'x'));
-    EXPECT_EQ(edit.Text(),
-              "1" + std::string(static_cast<std::size_t>(TEdit::kMaxLength) - 2, 'x') + "2");
+const qsizetype kMax = TEdit::kMaxLength;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditLimit,
+    testing::Values(
+        Limit{"digits_4066", "", QStringLiteral("1").repeated(4066),
+              QStringLiteral("1").repeated(4066)},
+        Limit{"digits_at_the_limit", "", QStringLiteral("1").repeated(kMax),
+              QStringLiteral("1").repeated(kMax)},
+        Limit{"digits_one_beyond", "", QStringLiteral("1").repeated(kMax + 1),
+              QStringLiteral("1").repeated(kMax)},
+        Limit{"digits_16_million", "", QStringLiteral("1").repeated(16 * 1024 * 1024),
+              QStringLiteral("1").repeated(kMax)},
+        Limit{"faces_4000", "", kFace.repeated(4000), kFace.repeated(4000)},
+        Limit{"bold_ones_4066", "", kDigit.repeated(4066), kDigit.repeated(4066)},
+        Limit{"bold_ones_at_the_limit", "", kDigit.repeated(kMax), kDigit.repeated(kMax)},
+        Limit{"bold_ones_one_beyond", "", kDigit.repeated(kMax + 1), kDigit.repeated(kMax)},
+        Limit{"bold_ones_twice_the_limit", "", kDigit.repeated(2 * kMax), kDigit.repeated(kMax)},
+        Limit{"the_limit_between_the_halves_of_a_pair", "",
+              QStringLiteral("1").repeated(kMax - 1) + kDigit.repeated(2),
+              QStringLiteral("1").repeated(kMax - 1) + kDigit},
+        Limit{"the_box_counts_from_the_cut", "",
+              QStringLiteral("1").repeated(kMax - 1) + QStringLiteral("2") + kDigit.repeated(kMax),
+              QStringLiteral("1").repeated(kMax - 1) + QStringLiteral("2")},
+        Limit{"into_text_only_what_is_left", QStringLiteral("12"),
+              QStringLiteral("x").repeated(kMax),
+              QStringLiteral("1") + QStringLiteral("x").repeated(kMax - 2) + QStringLiteral("2")},
+        Limit{"pairs_into_text_only_what_is_left", QStringLiteral("12"), kDigit.repeated(kMax),
+              QStringLiteral("1") + kDigit.repeated(kMax - 2) + QStringLiteral("2")},
+        Limit{"pairs_beside_pairs", kFace.repeated(2), kDigit.repeated(kMax),
+              kFace + kDigit.repeated(kMax - 2) + kFace}),
+    CaseName());
+
+struct Set {
+    const char* what;
+    std::string text;
+    qsizetype characters;
+    friend void PrintTo(const Set& s, std::ostream* os) { *os << s.what; }
+};
+
+class EditSetText : public testing::TestWithParam<Set> {};
+
+TEST_P(EditSetText, IsCutAtTheLimit) {
+    TEdit edit;
+    edit.SetText(GetParam().text);
+    EXPECT_EQ(edit.LineEdit().text().toUcs4().size(), GetParam().characters);
+    EXPECT_FALSE(edit.LineEdit().text().back().isHighSurrogate());
 }
 
-TEST_F(Edit, ASetTextIsCutAtTheLimit) {
-    edit.SetText(std::string(static_cast<std::size_t>(TEdit::kMaxLength) + 5, '7'));
-    EXPECT_EQ(edit.Text().size(), static_cast<std::size_t>(TEdit::kMaxLength));
+INSTANTIATE_TEST_SUITE_P(
+    Table, EditSetText,
+    testing::Values(Set{"digits", std::string(static_cast<std::size_t>(kMax) + 5, '7'), kMax},
+                    Set{"bold_ones", kDigit.repeated(kMax + 5).toStdString(), kMax},
+                    Set{"bold_ones_4066", kDigit.repeated(4066).toStdString(), 4066}),
+    CaseName());
+
+// A character typed into a full box is not taken, whatever its plane.
+TEST_F(Edit, TypingIntoAFullBoxTakesNothing) {
+    PasteOver(QStringLiteral("1").repeated(kMax - 1));
+    QTest::sendKeyEvent(QTest::KeyAction::Click, &edit.LineEdit(), Qt::Key_unknown, kFace,
+                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, &edit.LineEdit(), Qt::Key_unknown, kDigit,
+                        Qt::NoModifier);
+    QTest::keyClicks(&edit.LineEdit(), QStringLiteral("y"));
+    EXPECT_EQ(edit.LineEdit().text(), QStringLiteral("1").repeated(kMax - 1) + kFace);
 }
 
 TEST_F(Edit, ShortEditsAreAllUndone) {

@@ -115,8 +115,7 @@ QAccessibleActionInterface* Actions(QWidget* widget) {
     return heard != nullptr ? heard->actionInterface() : nullptr;
 }
 
-// Before the first choice no item is a Tab stop; a screen reader still
-// chooses one through its action, as a click would.
+// A screen reader chooses an item through its action, as a click would.
 TEST_F(RadioGroup, AnItemsActionChoosesIt) {
     for (int item : {0, 3}) {
         QAccessibleActionInterface* actions = Actions(group.Button(item));

@@ -3,40 +3,74 @@
 #include "support/CaseName.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QRadioButton>
+#include <QStyleOption>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-struct Scaling {
+struct Size {
     const char* what;
-    QStyle::PixelMetric metric;
-    friend void PrintTo(const Scaling& s, std::ostream* os) { *os << s.what; }
+    int numerator;
+    int denominator;
+    int indicator; // the radio circle's width on the screen, in pixels
+    int icon;      // a message box's icon
+    friend void PrintTo(const Size& s, std::ostream* os) { *os << s.what; }
 };
 
-class ScaledStyleMetrics : public testing::TestWithParam<Scaling> {};
+class ScaledStyleSizes : public testing::TestWithParam<Size> {};
 
-TEST_P(ScaledStyleMetrics, GrowByTheScaleFromTheirSizeAt96PerInch) {
-    const ScaledStyle design(1, 1);
-    const int base = design.pixelMetric(GetParam().metric);
-    ASSERT_GT(base, 0);
-    EXPECT_EQ(ScaledStyle(2, 1).pixelMetric(GetParam().metric), 2 * base);
-    EXPECT_EQ(ScaledStyle(3, 1).pixelMetric(GetParam().metric), 3 * base);
-    EXPECT_EQ(ScaledStyle(23, 13).pixelMetric(GetParam().metric), (base * 23 + 6) / 13);
+// The circle as drawn: the pixels of the item's middle row, from the
+// indicator's left edge, that differ from the group's background.
+int DrawnCircleWidth(QStyle& style) {
+    QWidget group;
+    group.setStyle(&style);
+    group.setAutoFillBackground(true);
+    QRadioButton item("Circulo", &group);
+    item.setStyle(&style);
+    item.resize(item.sizeHint());
+    group.resize(item.size());
+    QStyleOptionButton option;
+    option.initFrom(&item);
+    const QRect indicator = style.subElementRect(QStyle::SE_RadioButtonIndicator, &option, &item);
+    const QImage image = group.grab().toImage();
+    const QColor background = group.palette().color(group.backgroundRole());
+    int width = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (x >= indicator.left() && x <= indicator.right() &&
+            image.pixelColor(x, indicator.center().y()) != background) {
+            ++width;
+        }
+    }
+    return width;
 }
 
-INSTANTIATE_TEST_SUITE_P(Metrics, ScaledStyleMetrics,
-                         testing::Values(Scaling{"radio indicator",
-                                                 QStyle::PM_ExclusiveIndicatorWidth},
-                                         Scaling{"check indicator", QStyle::PM_IndicatorHeight},
-                                         Scaling{"message box icon", QStyle::PM_MessageBoxIconSize},
-                                         Scaling{"button icon", QStyle::PM_ButtonIconSize}),
+TEST_P(ScaledStyleSizes, OfTheRadioIndicatorAndIconsOnTheScreen) {
+    const Size& size = GetParam();
+    ScaledStyle style(size.numerator, size.denominator);
+    EXPECT_NEAR(DrawnCircleWidth(style), size.indicator, 1);
+    EXPECT_EQ(style.pixelMetric(QStyle::PM_MessageBoxIconSize), size.icon);
+}
+
+// Sizes at 96 per inch: a 14-pixel circle and a 48-pixel icon.
+INSTANTIATE_TEST_SUITE_P(Table, ScaledStyleSizes,
+                         testing::Values(Size{"at_100_percent", 1, 1, 14, 48},
+                                         Size{"at_150_percent", 3, 2, 21, 72},
+                                         Size{"at_174_percent", 23, 13, 25, 85},
+                                         Size{"at_200_percent", 2, 1, 28, 96},
+                                         Size{"at_300_percent", 3, 1, 42, 144}),
                          CaseName());
 
-TEST(ScaledStyleInstall, IsTheApplicationsStyleOnlyWhereItScales) {
-    QStyle* before = QApplication::style();
+TEST(ScaledStyleInstall, IsTheApplicationsStyleAtEveryScale) {
     ScaledStyle::Install(1, 1);
-    EXPECT_EQ(QApplication::style(), before);
+    const auto* design = dynamic_cast<const ScaledStyle*>(QApplication::style());
+    ASSERT_NE(design, nullptr);
+    ScaledStyle::Install(2, 2);
+    EXPECT_EQ(QApplication::style(), design) << "the same scale keeps the style";
     ScaledStyle::Install(2, 1);
     const auto* scaled = dynamic_cast<const ScaledStyle*>(QApplication::style());
     ASSERT_NE(scaled, nullptr);
