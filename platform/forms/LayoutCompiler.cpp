@@ -236,6 +236,15 @@ std::string ItemsNamespace(const std::string& group) {
     return first == group.end() ? group : std::string(first, group.end());
 }
 
+std::string UnknownChoice(const Property& property, const std::string& given) {
+    std::string known;
+    for (const auto& choice : property.choices) {
+        known += (known.empty() ? "" : ", ") + std::string(choice.first);
+    }
+    return "unknown value '" + given + "' for " + std::string(property.name) + " (one of " + known +
+           ")";
+}
+
 struct Statement {
     int line;
     std::string code;
@@ -479,12 +488,7 @@ private:
                 const auto found = std::find_if(property->choices.begin(), property->choices.end(),
                                                 [&](const auto& c) { return c.first == given; });
                 if (found == property->choices.end()) {
-                    std::string known;
-                    for (const auto& c : property->choices) {
-                        known += (known.empty() ? "" : ", ") + std::string(c.first);
-                    }
-                    Fail(p.line,
-                         "unknown value '" + given + "' for " + p.name + " (one of " + known + ")");
+                    Fail(p.line, UnknownChoice(*property, given));
                 }
                 into.push_back({p.line, call + std::string(found->second) + ");"});
                 break;
