@@ -83,83 +83,52 @@ struct Class {
     }
 };
 
-const std::vector<Property> kBox = {{"Left", Rule::Edge, ""},
-                                    {"Top", Rule::Edge, ""},
-                                    {"Width", Rule::Edge, ""},
-                                    {"Height", Rule::Edge, ""}};
+// clang-format off
+const std::vector<Property> kBox = {
+    {"Left", Rule::Edge, ""}, {"Top", Rule::Edge, ""}, {"Width", Rule::Edge, ""}, {"Height", Rule::Edge, ""}};
 
-std::vector<Property> With(std::vector<Property> properties) {
+// A class's own properties after those of its box.
+std::vector<Property> WithBox(std::vector<Property> properties) {
     properties.insert(properties.begin(), kBox.begin(), kBox.end());
     return properties;
 }
 
+// The classes a layout names, as the platform declares them: name, base,
+// header (none: a layout cannot make one), control, container, properties.
 const Class kComponent{"TComponent", nullptr, "", false, false, {}};
-const Class kControl{"TControl",
-                     &kComponent,
-                     "",
-                     true,
-                     false,
-                     With({{"Visible", Rule::Boolean, "SetVisible"},
-                           {"Align",
-                            Rule::Choice,
-                            "SetAlign",
-                            {{"alNone", "TAlign::alNone"}, {"alClient", "TAlign::alClient"}}}})};
-const Class kWinControl{"TWinControl", &kControl, "",
-                        true,          true,      {{"TabOrder", Rule::Integer, "SetTabOrder"}}};
-const Class kForm{"TForm",
-                  &kComponent,
-                  "",
-                  false,
-                  true,
-                  With({{"Caption", Rule::String, "SetCaption"},
-                        {"Font.Name", Rule::String, "SetFontName"},
-                        {"Font.Height", Rule::CharacterHeight, "SetFontHeight"},
-                        {"PixelsPerInch", Rule::Positive, "SetDesignPixelsPerInch"},
-                        {"TextHeight", Rule::Positive, "SetDesignTextHeight"}})};
+const Class kControl{"TControl", &kComponent, "", true, false, WithBox({
+    {"Visible", Rule::Boolean, "SetVisible"},
+    {"Align", Rule::Choice, "SetAlign", {{"alNone", "TAlign::alNone"}, {"alClient", "TAlign::alClient"}}}})};
+const Class kWinControl{"TWinControl", &kControl, "", true, true, {
+    {"TabOrder", Rule::Integer, "SetTabOrder"}}};
+const Class kForm{"TForm", &kComponent, "", false, true, WithBox({
+    {"Caption", Rule::String, "SetCaption"},
+    {"Font.Name", Rule::String, "SetFontName"},
+    {"Font.Height", Rule::CharacterHeight, "SetFontHeight"},
+    {"PixelsPerInch", Rule::Positive, "SetDesignPixelsPerInch"},
+    {"TextHeight", Rule::Positive, "SetDesignTextHeight"}})};
 
 const Class kMade[] = {
-    {"TLabel",
-     &kControl,
-     "platform/controls/Label.h",
-     true,
-     false,
-     {{"Caption", Rule::String, "SetCaption"},
-      {"Alignment",
-       Rule::Choice,
-       "SetAlignment",
-       {{"taLeftJustify", "TAlignment::taLeftJustify"},
-        {"taRightJustify", "TAlignment::taRightJustify"},
-        {"taCenter", "TAlignment::taCenter"}}},
-      {"FocusControl", Rule::FocusControl, "SetFocusControl"}}},
-    {"TEdit",
-     &kWinControl,
-     "platform/controls/Edit.h",
-     true,
-     true,
-     {{"Text", Rule::String, "SetText"}}},
-    {"TBitBtn",
-     &kWinControl,
-     "platform/controls/BitBtn.h",
-     true,
-     true,
-     {{"Caption", Rule::String, "SetCaption"}, {"OnClick", Rule::Event, "SetOnClick"}}},
+    {"TLabel", &kControl, "platform/controls/Label.h", true, false, {
+        {"Caption", Rule::String, "SetCaption"},
+        {"Alignment", Rule::Choice, "SetAlignment", {{"taLeftJustify", "TAlignment::taLeftJustify"}, {"taRightJustify", "TAlignment::taRightJustify"}, {"taCenter", "TAlignment::taCenter"}}},
+        {"FocusControl", Rule::FocusControl, "SetFocusControl"}}},
+    {"TEdit", &kWinControl, "platform/controls/Edit.h", true, true, {
+        {"Text", Rule::String, "SetText"}}},
+    {"TBitBtn", &kWinControl, "platform/controls/BitBtn.h", true, true, {
+        {"Caption", Rule::String, "SetCaption"},
+        {"OnClick", Rule::Event, "SetOnClick"}}},
     {"TPanel", &kWinControl, "platform/controls/Panel.h", true, true, {}},
-    {"TRadioGroup",
-     &kWinControl,
-     "platform/controls/RadioGroup.h",
-     true,
-     true,
-     {{"Caption", Rule::String, "SetCaption"},
-      {"Items", Rule::Items, "SetItems"},
-      {"OnClick", Rule::Event, "SetOnClick"}}},
+    {"TRadioGroup", &kWinControl, "platform/controls/RadioGroup.h", true, true, {
+        {"Caption", Rule::String, "SetCaption"},
+        {"Items", Rule::Items, "SetItems"},
+        {"OnClick", Rule::Event, "SetOnClick"}}},
     {"TImage", &kControl, "platform/controls/Image.h", true, false, {}},
-    {"TColorDialog",
-     &kComponent,
-     "platform/dialogs/ColorDialog.h",
-     false,
-     false,
-     {{"Ctl3D", Rule::Boolean, "SetCtl3D"}, {"Color", Rule::Colour, "SetColor"}}},
+    {"TColorDialog", &kComponent, "platform/dialogs/ColorDialog.h", false, false, {
+        {"Ctl3D", Rule::Boolean, "SetCtl3D"},
+        {"Color", Rule::Colour, "SetColor"}}},
 };
+// clang-format on
 
 const Class* FindClass(std::string_view name) {
     for (const Class* c : {&kComponent, &kControl, &kWinControl, &kForm}) {
@@ -267,7 +236,6 @@ public:
             Fail(form.line, "the top object is the form, of a class of its own, not a " +
                                 std::string(known->name));
         }
-        made_.push_back({&form, &kForm, ""});
         statements_.push_back({form.line, "form.SetName(" + Literal(form.name) + ");"});
         places_.push_back({form.className, form.name, -1, {}});
         Properties(form, kForm, "form.", 0);
@@ -289,10 +257,8 @@ public:
         out += "\nclass " + formClass_ + ";\n\n" + "// The controls " + LayoutName() +
                " makes, each the field of its name.\nstruct " + formClass_ + "Controls {\n";
         for (const Made& made : made_) {
-            if (made.object != made_.front().object) {
-                out += "    " + std::string(made.type->name) + "* " + made.object->name +
-                       " = nullptr;\n";
-            }
+            out +=
+                "    " + std::string(made.type->name) + "* " + made.object->name + " = nullptr;\n";
         }
         return out + "};\n\n// Makes the form's controls into it and its fields as " +
                LayoutName() + "\n// describes them, each event bound to the form's handler.\n" +
@@ -349,10 +315,10 @@ public:
     }
 
 private:
+    // A control or other component the layout makes.
     struct Made {
         const LayoutObject* object;
         const Class* type;
-        std::string access; // "form.name->", or "form." for the form
     };
 
     struct Reference {
@@ -386,14 +352,13 @@ private:
                 Fail(child.line, "a layout cannot make a " + child.className);
             }
             const std::string field = "form." + child.name;
-            made_.push_back({&child, type, field + "->"});
-            making_.push_back(
-                {child.line, field + " = make." +
-                                 (type->control ? "Control<" + std::string(type->name) + ">(" +
-                                                      Literal(child.name) + ", " + parentAccess
-                                                : "Component<" + std::string(type->name) + ">(" +
-                                                      Literal(child.name)) +
-                                 ");"});
+            made_.push_back({&child, type});
+            const std::string className(type->name);
+            const std::string make =
+                type->control ? "make.Control<" + className + ">(" + Literal(child.name) + ", " +
+                                    parentAccess + ")"
+                              : "make.Component<" + className + ">(" + Literal(child.name) + ")";
+            making_.push_back({child.line, field + " = " + make + ";"});
             int place = -1;
             if (type->control) {
                 place = static_cast<int>(places_.size());
@@ -467,13 +432,11 @@ private:
                 into.push_back(
                     {p.line, call + "static_cast<TColor>(" + Literal(Integer(p)) + "));"});
                 break;
-            case Rule::Boolean:
-                into.push_back(
-                    {p.line,
-                     call +
-                         (Need(p, p.value.Boolean(), LayoutValueKind::Boolean) ? "true" : "false") +
-                         ");"});
+            case Rule::Boolean: {
+                const bool value = Need(p, p.value.Boolean(), LayoutValueKind::Boolean);
+                into.push_back({p.line, call + (value ? "true" : "false") + ");"});
                 break;
+            }
             case Rule::String:
                 into.push_back(
                     {p.line,
@@ -549,7 +512,7 @@ private:
                                                    name + "(sender); });"});
                 continue;
             }
-            const auto target = std::find_if(made_.begin() + 1, made_.end(),
+            const auto target = std::find_if(made_.begin(), made_.end(),
                                              [&](const Made& m) { return m.object->name == name; });
             if (target == made_.end()) {
                 Fail(p.line, p.name + " names '" + name + "', which the layout does not make");
