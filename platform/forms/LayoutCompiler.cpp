@@ -225,21 +225,20 @@ struct Place {
     std::array<std::int32_t, 4> box;
 };
 
+// Compiles the tree it keeps: what it makes refers into it.
 class Compiler {
 public:
-    Compiler(std::string fileName, std::string linePath)
-        : fileName_(std::move(fileName)), linePath_(std::move(linePath)) {}
-
-    void Compile(const LayoutObject& form) {
-        formClass_ = form.className;
-        if (const Class* known = FindClass(form.className)) {
-            Fail(form.line, "the top object is the form, of a class of its own, not a " +
-                                std::string(known->name));
+    // Raises ELayoutError for the first mistake.
+    Compiler(LayoutObject form, std::string fileName, std::string linePath)
+        : form_(std::move(form)), fileName_(std::move(fileName)), linePath_(std::move(linePath)) {
+        if (const Class* known = FindClass(form_.className)) {
+            Fail(form_.line, "the top object is the form, of a class of its own, not a " +
+                                 std::string(known->name));
         }
-        statements_.push_back({form.line, "form.SetName(" + Literal(form.name) + ");"});
-        places_.push_back({form.className, form.name, -1, {}});
-        Properties(form, kForm, "form.", 0);
-        Children(form, "&form", 0);
+        statements_.push_back({form_.line, "form.SetName(" + Literal(form_.name) + ");"});
+        places_.push_back({form_.className, form_.name, -1, {}});
+        Properties(form_, kForm, "form.", 0);
+        Children(form_, "&form", 0);
         CheckReferences();
     }
 
@@ -254,21 +253,21 @@ public:
         for (const std::string_view header : headers) {
             out += "#include \"" + std::string(header) + "\"\n";
         }
-        out += "\nclass " + formClass_ + ";\n\n" + "// The controls " + LayoutName() +
-               " makes, each the field of its name.\nstruct " + formClass_ + "Controls {\n";
+        out += "\nclass " + form_.className + ";\n\n" + "// The controls " + LayoutName() +
+               " makes, each the field of its name.\nstruct " + form_.className + "Controls {\n";
         for (const Made& made : made_) {
             out +=
                 "    " + std::string(made.type->name) + "* " + made.object->name + " = nullptr;\n";
         }
         return out + "};\n\n// Makes the form's controls into it and its fields as " +
                LayoutName() + "\n// describes them, each event bound to the form's handler.\n" +
-               "void MakeControls(" + formClass_ + "& form);\n";
+               "void MakeControls(" + form_.className + "& form);\n";
     }
 
     std::string Source(const std::string& formHeader) const {
         std::string out = Banner() + "#include \"" + formHeader + "\"\n\n" +
                           "#include \"platform/forms/ControlMaker.h\"\n\n" + "void MakeControls(" +
-                          formClass_ + "& form) {\n";
+                          form_.className + "& form) {\n";
         for (const Statement& statement : statements_) {
             out += Line(statement.line) + "    " + statement.code + "\n";
         }
@@ -289,10 +288,10 @@ public:
                           " with a box, the form first: the window's\n"
                           "// place and outer size for the form, for the others their box within "
                           "the\n// client area of their parent, whose row `parent` gives.\n" +
-                          "struct " + formClass_ + "Place {\n" +
+                          "struct " + form_.className + "Place {\n" +
                           "    std::string_view className, name;\n    int parent;\n" +
                           "    int left, top, width, height;\n};\n\n" + "inline constexpr " +
-                          formClass_ + "Place k" + formClass_ + "Places[] = {\n";
+                          form_.className + "Place k" + form_.className + "Places[] = {\n";
         for (const Place& place : places_) {
             out += "    {\"" + place.className + "\", \"" + place.name + "\", " +
                    std::to_string(place.parent);
@@ -525,9 +524,9 @@ private:
         }
     }
 
+    const LayoutObject form_;
     std::string fileName_;
     std::string linePath_;
-    std::string formClass_;
     std::vector<Made> made_;
     std::vector<Statement> statements_; // the form's own properties
     std::vector<Statement> making_;     // the controls and theirs
@@ -567,17 +566,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot be read\n", layout.c_str());
         return 1;
     }
-    Compiler compiler(layout, std::filesystem::absolute(layout).lexically_normal().string());
+    std::optional<Compiler> compiler;
     try {
-        compiler.Compile(ParseLayout(*text, layout));
+        compiler.emplace(ParseLayout(*text, layout), layout,
+                         std::filesystem::absolute(layout).lexically_normal().string());
     } catch (const ELayoutError& error) {
         std::fprintf(stderr, "%s\n", error.Message().c_str());
         return 1;
     }
     const std::pair<const std::string&, std::string> outputs[] = {
-        {args[2], compiler.Header()},
-        {args[3], compiler.Source(args[1])},
-        {args[4], compiler.Places()},
+        {args[2], compiler->Header()},
+        {args[3], compiler->Source(args[1])},
+        {args[4], compiler->Places()},
     };
     for (const auto& [path, content] : outputs) {
         if (!WriteFile(path, content)) {
