@@ -10,12 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 // Where the widget stands within the window's client area.
-QRect InClient(TForm1& form, const QWidget& widget) {
+QRect InClient(const TForm1& form, const QWidget& widget) {
     return {widget.mapTo(form.ClientWidget(), QPoint{0, 0}), widget.size()};
 }
 
@@ -24,31 +22,33 @@ class DriverPlaces : public MainWindow {};
 struct Control {
     const char* name;
     QRect LayoutPlaces::*place;
-    std::function<TControl*(TForm1&)> control;
 };
 
 TEST_F(DriverPlaces, AreWhereTheWindowPutsItsControls) {
     const LayoutPlaces& places = FigurasWindow::Places();
     EXPECT_EQ(places.Form1, form->WindowBounds());
+    // clang-format off
     const Control controls[] = {
-        {"rgTiposFiguras", &LayoutPlaces::rgTiposFiguras,
-         [](TForm1& f) { return f.rgTiposFiguras; }},
-        {"pnFigura", &LayoutPlaces::pnFigura, [](TForm1& f) { return f.pnFigura; }},
-        {"lbTopo", &LayoutPlaces::lbTopo, [](TForm1& f) { return f.lbTopo; }},
-        {"lbEsquerda", &LayoutPlaces::lbEsquerda, [](TForm1& f) { return f.lbEsquerda; }},
-        {"lbLargura", &LayoutPlaces::lbLargura, [](TForm1& f) { return f.lbLargura; }},
-        {"lbAltura", &LayoutPlaces::lbAltura, [](TForm1& f) { return f.lbAltura; }},
-        {"edTopo", &LayoutPlaces::edTopo, [](TForm1& f) { return f.edTopo; }},
-        {"edEsquerda", &LayoutPlaces::edEsquerda, [](TForm1& f) { return f.edEsquerda; }},
-        {"edLargura", &LayoutPlaces::edLargura, [](TForm1& f) { return f.edLargura; }},
-        {"edAltura", &LayoutPlaces::edAltura, [](TForm1& f) { return f.edAltura; }},
-        {"btColorir", &LayoutPlaces::btColorir, [](TForm1& f) { return f.btColorir; }},
-        {"btDesenhar", &LayoutPlaces::btDesenhar, [](TForm1& f) { return f.btDesenhar; }},
-        {"pnImagem", &LayoutPlaces::pnImagem, [](TForm1& f) { return f.pnImagem; }},
-        {"Imagem", &LayoutPlaces::Imagem, [](TForm1& f) { return f.Imagem; }},
+        {"rgTiposFiguras", &LayoutPlaces::rgTiposFiguras},
+        {"pnFigura", &LayoutPlaces::pnFigura},
+        {"lbTopo", &LayoutPlaces::lbTopo},
+        {"lbEsquerda", &LayoutPlaces::lbEsquerda},
+        {"lbLargura", &LayoutPlaces::lbLargura},
+        {"lbAltura", &LayoutPlaces::lbAltura},
+        {"edTopo", &LayoutPlaces::edTopo},
+        {"edEsquerda", &LayoutPlaces::edEsquerda},
+        {"edLargura", &LayoutPlaces::edLargura},
+        {"edAltura", &LayoutPlaces::edAltura},
+        {"btColorir", &LayoutPlaces::btColorir},
+        {"btDesenhar", &LayoutPlaces::btDesenhar},
+        {"pnImagem", &LayoutPlaces::pnImagem},
+        {"Imagem", &LayoutPlaces::Imagem},
     };
+    // clang-format on
     for (const Control& row : controls) {
-        EXPECT_EQ(places.*row.place, InClient(*form, *row.control(*form)->Widget())) << row.name;
+        const TControl* control = ControlNamed(*form, row.name);
+        ASSERT_NE(control, nullptr) << row.name;
+        EXPECT_EQ(places.*row.place, InClient(*form, *control->Widget())) << row.name;
     }
 }
 
