@@ -49,17 +49,17 @@ enum class Rule {
 
 struct Property {
     std::string_view name;
-    Rule rule;
+    Rule rule = Rule::Integer;
     std::string_view setter;
     std::vector<std::pair<std::string_view, std::string_view>> choices = {}; // layout, C++
 };
 
 struct Class {
     std::string_view name;
-    const Class* base;
+    const Class* base = nullptr;
     std::string_view header; // empty: a layout cannot make one
-    bool control;            // sits on a parent and has a box
-    bool container;          // holds other controls
+    bool control = false;    // sits on a parent and has a box
+    bool container = false;  // holds other controls
     std::vector<Property> properties;
 
     const Property* Find(std::string_view propertyName) const {
@@ -215,14 +215,14 @@ std::string UnknownChoice(const Property& property, const std::string& given) {
 }
 
 struct Statement {
-    int line;
+    int line = 0;
     std::string code;
 };
 
 struct Place {
     std::string className, name;
-    int parent;
-    std::array<std::int32_t, 4> box;
+    int parent = -1;
+    std::array<std::int32_t, 4> box{};
 };
 
 // Compiles the tree it keeps: what it makes refers into it.
@@ -289,9 +289,10 @@ public:
                           "// place and outer size for the form, for the others their box within "
                           "the\n// client area of their parent, whose row `parent` gives.\n" +
                           "struct " + form_.className + "Place {\n" +
-                          "    std::string_view className, name;\n    int parent;\n" +
-                          "    int left, top, width, height;\n};\n\n" + "inline constexpr " +
-                          form_.className + "Place k" + form_.className + "Places[] = {\n";
+                          "    std::string_view className, name;\n    int parent = -1;\n" +
+                          "    int left = 0, top = 0, width = 0, height = 0;\n};\n\n" +
+                          "inline constexpr " + form_.className + "Place k" + form_.className +
+                          "Places[] = {\n";
         for (const Place& place : places_) {
             out += "    {\"" + place.className + "\", \"" + place.name + "\", " +
                    std::to_string(place.parent);
@@ -316,13 +317,13 @@ public:
 private:
     // A control or other component the layout makes.
     struct Made {
-        const LayoutObject* object;
-        const Class* type;
+        const LayoutObject* object = nullptr;
+        const Class* type = nullptr;
     };
 
     struct Reference {
-        const LayoutProperty* property;
-        Rule rule;
+        const LayoutProperty* property = nullptr;
+        Rule rule = Rule::Integer;
         std::string call;
     };
 
