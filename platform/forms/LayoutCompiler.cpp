@@ -214,6 +214,17 @@ std::string UnknownChoice(const Property& property, const std::string& given) {
            ")";
 }
 
+// The line that makes the object as a field of the form.
+std::string MakeStatement(const LayoutObject& object, const Class& type,
+                          const std::string& parentAccess) {
+    const std::string className(type.name);
+    const std::string make =
+        type.control
+            ? "make.Control<" + className + ">(" + Literal(object.name) + ", " + parentAccess + ")"
+            : "make.Component<" + className + ">(" + Literal(object.name) + ")";
+    return "form." + object.name + " = " + make + ";";
+}
+
 struct Statement {
     int line = 0;
     std::string code;
@@ -353,12 +364,7 @@ private:
             }
             const std::string field = "form." + child.name;
             made_.push_back({&child, type});
-            const std::string className(type->name);
-            const std::string make =
-                type->control ? "make.Control<" + className + ">(" + Literal(child.name) + ", " +
-                                    parentAccess + ")"
-                              : "make.Component<" + className + ">(" + Literal(child.name) + ")";
-            making_.push_back({child.line, field + " = " + make + ";"});
+            making_.push_back({child.line, MakeStatement(child, *type, parentAccess)});
             int place = -1;
             if (type->control) {
                 place = static_cast<int>(places_.size());
