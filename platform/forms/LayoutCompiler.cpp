@@ -36,15 +36,15 @@ namespace {
 enum class Rule {
     Edge,            // Left, Top, Width, Height: one box, set at once
     Integer,         // any 32-bit integer
-    Positive,        // what the display scaling divides by
+    Positive,        // above 0: the display scaling divides by the design's figures
     CharacterHeight, // a font's, negative as fonts are designed
     Colour,          // a 32-bit integer as a TColor
-    Boolean,
-    String,
-    Items,        // a list of strings, each item also a name in PLACES
-    Choice,       // one of the names in `choices`
-    FocusControl, // a control of the layout that can take the focus
-    Event,        // a handler of the form
+    Boolean,         // true or false
+    String,          // any text
+    Items,           // a list of strings, each item also a name in PLACES
+    Choice,          // one of the names in `choices`
+    FocusControl,    // a control of the layout that can take the focus
+    Event,           // a handler of the form
 };
 
 struct Property {
