@@ -1,7 +1,6 @@
 #include "ui/Principal.h"
 
-#include "ui/PrincipalLayout.h"
-#include "ui/TiposFiguras.h"
+#include "ui/PrincipalPlaces.h"
 
 #include "platform/rtl/Cast.h"
 #include "platform/rtl/StrToInt.h"
@@ -10,28 +9,6 @@
 #include <cstdint>
 
 TForm1* Form1 = nullptr;
-
-void TForm1::Publish(TPublisher& published) {
-    published.Layout(kClassName, "Principal.layout", kPrincipalLayout);
-    published.Field("rgTiposFiguras", rgTiposFiguras);
-    published.Field("btDesenhar", btDesenhar);
-    published.Field("clCores", clCores);
-    published.Field("btColorir", btColorir);
-    published.Field("pnImagem", pnImagem);
-    published.Field("Imagem", Imagem);
-    published.Field("pnFigura", pnFigura);
-    published.Field("lbTopo", lbTopo);
-    published.Field("lbEsquerda", lbEsquerda);
-    published.Field("lbLargura", lbLargura);
-    published.Field("lbAltura", lbAltura);
-    published.Field("edTopo", edTopo);
-    published.Field("edEsquerda", edEsquerda);
-    published.Field("edLargura", edLargura);
-    published.Field("edAltura", edAltura);
-    published.Handler("rgTiposFigurasClick", this, &TForm1::rgTiposFigurasClick);
-    published.Handler("btDesenharClick", this, &TForm1::btDesenharClick);
-    published.Handler("btColorirClick", this, &TForm1::btColorirClick);
-}
 
 void TForm1::rgTiposFigurasClick(TObject*) {
     pnFigura->Show();
@@ -65,7 +42,8 @@ void TForm1::rgTiposFigurasClick(TObject*) {
 }
 
 void TForm1::btDesenharClick(TObject*) {
-    // Only rectangles are drawn so far.
+    // The command draws rectangles only: for the other kinds, and with none
+    // chosen, it does nothing.
     if (rgTiposFiguras->ItemIndex() != TiposFiguras::Retangulo) {
         return;
     }

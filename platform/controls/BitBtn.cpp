@@ -1,6 +1,5 @@
 #include "platform/controls/BitBtn.h"
 
-#include "platform/controls/ClassInfo.h"
 #include "platform/controls/PushButton.h"
 
 TBitBtn::TBitBtn() : TWinControl(std::make_unique<PushButton>()) {
@@ -29,15 +28,4 @@ bool TBitBtn::PressAccelerator(const QKeyEvent& key) {
 
 void TBitBtn::Click() {
     RaiseEvent(onClick_, this);
-}
-
-const ClassInfo& TBitBtn::Class() {
-    static const ClassInfo info{kClassName,
-                                &TWinControl::Class(),
-                                MakeComponent<TBitBtn>,
-                                {
-                                    StringProperty("Caption", &TBitBtn::SetCaption),
-                                    EventProperty("OnClick", &TBitBtn::SetOnClick),
-                                }};
-    return info;
 }

@@ -9,14 +9,10 @@
 
 #include <string_view>
 
-struct ClassInfo;
-
 // A push button; "&" in the caption marks its accelerator.
 class TBitBtn : public TWinControl {
 public:
     static constexpr std::string_view kClassName = "TBitBtn";
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
 
     TBitBtn();
 

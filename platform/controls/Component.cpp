@@ -1,7 +1,5 @@
 #include "platform/controls/Component.h"
 
-#include "platform/controls/ClassInfo.h"
-
 TComponent::~TComponent() {
     DestroyComponents();
 }
@@ -15,9 +13,4 @@ void TComponent::DestroyComponents() {
 void TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
-}
-
-const ClassInfo& TComponent::Class() {
-    static const ClassInfo info{"TComponent", nullptr, {}, {}};
-    return info;
 }

@@ -7,15 +7,10 @@
 #include <string_view>
 #include <vector>
 
-struct ClassInfo;
-
 // Something a form is made of. A component owns the components made through
 // it and destroys them, the last made first, when it goes.
 class TComponent : public TObject {
 public:
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
-
     TComponent() = default;
     ~TComponent() override;
 
@@ -25,11 +20,6 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     TComponent* Owner() const { return owner_; }
-
-    // Set while a stored layout is being read into the component, when
-    // properties are only restored, not changed by the user.
-    bool Loading() const { return loading_; }
-    void SetLoading(bool loading) { loading_ = loading; }
 
     void InsertComponent(std::unique_ptr<TComponent> component);
 
@@ -43,6 +33,5 @@ protected:
 private:
     std::string name_;
     TComponent* owner_ = nullptr;
-    bool loading_ = false;
     std::vector<std::unique_ptr<TComponent>> components_;
 };

@@ -1,6 +1,5 @@
 #include "platform/controls/Control.h"
 
-#include "platform/controls/ClassInfo.h"
 #include "platform/controls/WinControl.h"
 #include "platform/rtl/MulDiv.h"
 
@@ -91,23 +90,4 @@ void TControl::ChangeScale(int numerator, int denominator) {
 bool TControl::IsAccelerator(const QKeyEvent& key, const std::string& caption) {
     const QKeySequence mnemonic = QKeySequence::mnemonic(QString::fromStdString(caption));
     return !mnemonic.isEmpty() && mnemonic[0].key() == key.key();
-}
-
-const ClassInfo& TControl::Class() {
-    static const ClassInfo info{
-        "TControl",
-        &TComponent::Class(),
-        {},
-        {
-            IntegerProperty("Left", &TControl::SetLeft),
-            IntegerProperty("Top", &TControl::SetTop),
-            IntegerProperty("Width", &TControl::SetWidth),
-            IntegerProperty("Height", &TControl::SetHeight),
-            BooleanProperty("Visible", &TControl::SetVisible),
-            EnumProperty("Align",
-                         std::vector<std::pair<std::string_view, TAlign>>{
-                             {"alNone", TAlign::alNone}, {"alClient", TAlign::alClient}},
-                         &TControl::SetAlign),
-        }};
-    return info;
 }

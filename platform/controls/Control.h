@@ -10,7 +10,6 @@
 
 class QKeyEvent;
 class TWinControl;
-struct ClassInfo;
 
 enum class TAlign { alNone, alClient };
 
@@ -18,9 +17,6 @@ enum class TAlign { alNone, alClient };
 // given in pixels relative to its parent's client area.
 class TControl : public TComponent {
 public:
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
-
     explicit TControl(std::unique_ptr<QWidget> widget);
     ~TControl() override;
 

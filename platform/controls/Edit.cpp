@@ -1,6 +1,5 @@
 #include "platform/controls/Edit.h"
 
-#include "platform/controls/ClassInfo.h"
 #include "platform/controls/EditBox.h"
 
 #include <QFontMetrics>
@@ -136,12 +135,4 @@ void TEdit::KeepOnlyLatestStep(const QString& before, const QString& after) {
     edit.setSelection(static_cast<int>(change.start), static_cast<int>(change.removed));
     edit.insert(after.mid(change.start, change.inserted));
     edit.blockSignals(blocked);
-}
-
-const ClassInfo& TEdit::Class() {
-    static const ClassInfo info{kClassName,
-                                &TWinControl::Class(),
-                                MakeComponent<TEdit>,
-                                {StringProperty("Text", &TEdit::SetText)}};
-    return info;
 }

@@ -8,15 +8,11 @@
 #include <string>
 #include <string_view>
 
-struct ClassInfo;
-
 // A one-line entry box. Its text is UTF-8, at most kMaxLength characters
 // (code points: one beyond the Basic Multilingual Plane counts once).
 class TEdit : public TWinControl {
 public:
     static constexpr std::string_view kClassName = "TEdit";
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
 
     // Well above the longest text a message can quote, yet short enough that
     // the cursor's blink, which lays out the whole line, costs next to nothing.

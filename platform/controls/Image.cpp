@@ -1,7 +1,6 @@
 #include "platform/controls/Image.h"
 
 #include "platform/controls/Accessible.h"
-#include "platform/controls/ClassInfo.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -76,9 +75,4 @@ void TImage::RectangleDrawn(int left, int top, int right, int bottom) {
     if (speaker_) {
         speaker_(*Widget(), text);
     }
-}
-
-const ClassInfo& TImage::Class() {
-    static const ClassInfo info{kClassName, &TControl::Class(), MakeComponent<TImage>, {}};
-    return info;
 }

@@ -10,16 +10,12 @@
 
 #include <string_view>
 
-struct ClassInfo;
-
 // Shows a picture. It has none until its canvas is first asked for; then it
 // makes a white bitmap as large as the control is at that moment. Screen
 // readers hear it as "Imagem", described by what has been drawn on it.
 class TImage : public TControl {
 public:
     static constexpr std::string_view kClassName = "TImage";
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
 
     TImage();
     ~TImage() override;

@@ -1,6 +1,5 @@
 #include "platform/controls/Label.h"
 
-#include "platform/controls/ClassInfo.h"
 #include "platform/controls/WinControl.h"
 
 #include <QFontMetrics>
@@ -15,10 +14,11 @@ void TLabel::SetCaption(const std::string& caption) {
     if (caption == caption_) {
         return;
     }
+    // The box a layout gives stands for the caption it gives, the first.
+    const bool replacing = !caption_.empty();
     caption_ = caption;
     Label().setText(QString::fromStdString(caption));
-    // The size a layout gives stands until the caption is changed.
-    if (!Loading()) {
+    if (replacing) {
         FitToText();
     }
 }
@@ -53,22 +53,4 @@ void TLabel::SetFocusControl(TWinControl* control) {
     // Qt's buddy gives the accelerator, the underline and the edit box's
     // accessible name.
     Label().setBuddy(control != nullptr ? control->Widget() : nullptr);
-}
-
-const ClassInfo& TLabel::Class() {
-    static const ClassInfo info{
-        kClassName,
-        &TControl::Class(),
-        MakeComponent<TLabel>,
-        {
-            StringProperty("Caption", &TLabel::SetCaption),
-            EnumProperty("Alignment",
-                         std::vector<std::pair<std::string_view, TAlignment>>{
-                             {"taLeftJustify", TAlignment::taLeftJustify},
-                             {"taRightJustify", TAlignment::taRightJustify},
-                             {"taCenter", TAlignment::taCenter}},
-                         &TLabel::SetAlignment),
-            ReferenceProperty("FocusControl", &TLabel::SetFocusControl),
-        }};
-    return info;
 }

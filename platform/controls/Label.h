@@ -9,7 +9,6 @@
 #include <string_view>
 
 class TWinControl;
-struct ClassInfo;
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
@@ -18,16 +17,15 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 class TLabel : public TControl {
 public:
     static constexpr std::string_view kClassName = "TLabel";
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
 
     TLabel();
 
     std::string_view ClassName() const override { return kClassName; }
 
     const std::string& Caption() const { return caption_; }
-    // A new caption resizes the label to its text; a right-aligned label keeps
-    // its right edge, so the text stays against what it labels.
+    // A caption that replaces another resizes the label to its text; a
+    // right-aligned label keeps its right edge, so the text stays against
+    // what it labels.
     void SetCaption(const std::string& caption);
 
     TAlignment Alignment() const { return alignment_; }

@@ -1,7 +1,6 @@
 #include "platform/controls/Panel.h"
 
 #include "platform/controls/Accessible.h"
-#include "platform/controls/ClassInfo.h"
 
 #include <QFrame>
 
@@ -29,9 +28,4 @@ TPanel::TPanel() : TWinControl(MakePanelWidget()) {}
 
 QRect TPanel::AlignRect() const {
     return ClientWidget()->rect().adjusted(kBevelWidth, kBevelWidth, -kBevelWidth, -kBevelWidth);
-}
-
-const ClassInfo& TPanel::Class() {
-    static const ClassInfo info{kClassName, &TWinControl::Class(), MakeComponent<TPanel>, {}};
-    return info;
 }

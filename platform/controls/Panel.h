@@ -4,15 +4,11 @@
 
 #include <string_view>
 
-struct ClassInfo;
-
 // A raised surface that groups controls. Its one-pixel bevel is inside its
 // bounds, so aligned children fill what lies within the bevel.
 class TPanel : public TWinControl {
 public:
     static constexpr std::string_view kClassName = "TPanel";
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
 
     TPanel();
 

@@ -1,6 +1,5 @@
 #include "platform/controls/RadioGroup.h"
 
-#include "platform/controls/ClassInfo.h"
 #include "platform/controls/RadioColumn.h"
 
 #include <QApplication>
@@ -192,16 +191,4 @@ void TRadioGroup::ArrangeButtons() {
     for (int i = 0; i < count; ++i) {
         Button(i)->setGeometry(RadioItemPlace(inside, count, i));
     }
-}
-
-const ClassInfo& TRadioGroup::Class() {
-    static const ClassInfo info{kClassName,
-                                &TWinControl::Class(),
-                                MakeComponent<TRadioGroup>,
-                                {
-                                    StringProperty("Caption", &TRadioGroup::SetCaption),
-                                    StringListProperty("Items", &TRadioGroup::SetItems),
-                                    EventProperty("OnClick", &TRadioGroup::SetOnClick),
-                                }};
-    return info;
 }

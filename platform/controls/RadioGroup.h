@@ -12,14 +12,11 @@
 
 class QButtonGroup;
 class QRadioButton;
-struct ClassInfo;
 
 // A captioned frame of radio items in one column, of which at most one is chosen.
 class TRadioGroup : public TWinControl {
 public:
     static constexpr std::string_view kClassName = "TRadioGroup";
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
 
     TRadioGroup();
     ~TRadioGroup() override;

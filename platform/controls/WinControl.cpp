@@ -1,7 +1,5 @@
 #include "platform/controls/WinControl.h"
 
-#include "platform/controls/ClassInfo.h"
-
 #include <algorithm>
 
 TWinControl::~TWinControl() {
@@ -52,12 +50,4 @@ void TWinControl::InsertControl(TControl& control) {
 
 void TWinControl::RemoveControl(TControl& control) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
-}
-
-const ClassInfo& TWinControl::Class() {
-    static const ClassInfo info{"TWinControl",
-                                &TControl::Class(),
-                                {},
-                                {IntegerProperty("TabOrder", &TWinControl::SetTabOrder)}};
-    return info;
 }

@@ -6,14 +6,9 @@
 
 #include <vector>
 
-struct ClassInfo;
-
 // A control that can hold other controls and take the keyboard focus.
 class TWinControl : public TControl {
 public:
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
-
     using TControl::TControl;
     ~TWinControl() override;
 

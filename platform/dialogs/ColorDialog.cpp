@@ -1,6 +1,5 @@
 #include "platform/dialogs/ColorDialog.h"
 
-#include "platform/controls/ClassInfo.h"
 #include "platform/controls/Control.h"
 #include "platform/desktop/Modal.h"
 
@@ -24,15 +23,4 @@ bool TColorDialog::Execute() {
     color_ = chooser.CurrentColor();
     customColors_ = chooser.CustomColors();
     return true;
-}
-
-const ClassInfo& TColorDialog::Class() {
-    static const ClassInfo info{kClassName,
-                                &TComponent::Class(),
-                                MakeComponent<TColorDialog>,
-                                {
-                                    BooleanProperty("Ctl3D", &TColorDialog::SetCtl3D),
-                                    IntegerProperty("Color", &TColorDialog::SetColor),
-                                }};
-    return info;
 }

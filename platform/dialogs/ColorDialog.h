@@ -6,15 +6,11 @@
 
 #include <string_view>
 
-struct ClassInfo;
-
 // The colour dialog component: no window of its own, it keeps the colour and
 // the sixteen custom colours between runs of the chooser.
 class TColorDialog : public TComponent {
 public:
     static constexpr std::string_view kClassName = "TColorDialog";
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
 
     TColorDialog();
     ~TColorDialog() override;

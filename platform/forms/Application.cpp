@@ -11,8 +11,6 @@
 #include "platform/desktop/ToolkitStart.h"
 #include "platform/desktop/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
-#include "platform/forms/LayoutParser.h"
-#include "platform/forms/LayoutReader.h"
 #include "platform/rtl/Exception.h"
 
 #include <QAbstractEventDispatcher>
@@ -125,20 +123,6 @@ void TApplication::Initialize() {}
 
 void TApplication::SetDesktopEntry(const std::string& name) {
     NameDesktopEntry(QString::fromStdString(name));
-}
-
-bool TApplication::ReadFormLayout(TForm& form, int displayPixelsPerInch) {
-    try {
-        ReadLayout(form, displayPixelsPerInch);
-        return true;
-    } catch (const ELayoutError& error) {
-        // Not through the C++ streams: including them alone costs every start
-        // their set-up, and a third of a megabyte of memory.
-        const std::string line = title_ + ": " + error.Message() + "\n";
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        exitCode_ = 1;
-        return false;
-    }
 }
 
 void TApplication::Run() {

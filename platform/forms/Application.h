@@ -29,15 +29,14 @@ public:
     // icon. Before the first form is made.
     void SetDesktopEntry(const std::string& name);
 
-    // Makes a form from its stored layout, fitted to a display of the given
-    // resolution; the first becomes the main window. A broken layout is
-    // reported on standard error and the program ends without running.
+    // Makes a form and its controls, by the function its layout compiled to,
+    // fitted to a display of the given resolution; the first becomes the main
+    // window.
     template <typename T>
     void CreateForm(T*& reference, int displayPixelsPerInch = TForm::ScreenPixelsPerInch()) {
         auto form = std::make_unique<T>();
-        if (!ReadFormLayout(*form, displayPixelsPerInch)) {
-            return;
-        }
+        MakeControls(*form);
+        form->Loaded(displayPixelsPerInch);
         reference = form.get();
         if (mainForm_ == nullptr) {
             mainForm_ = form.get();
@@ -60,7 +59,6 @@ public:
 
 private:
     void Dispatch(const TNotifyEvent& handler, TObject* sender) override;
-    bool ReadFormLayout(TForm& form, int displayPixelsPerInch);
     void ShowError(const std::string& message, const std::vector<TTextSpan>& arguments = {});
 
     std::unique_ptr<QApplication> qt_;

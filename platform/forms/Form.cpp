@@ -1,7 +1,6 @@
 #include "platform/forms/Form.h"
 
 #include "platform/controls/Accessible.h"
-#include "platform/controls/ClassInfo.h"
 #include "platform/desktop/FrameWatch.h"
 #include "platform/desktop/ScaleSettings.h"
 #include "platform/desktop/ScaledStyle.h"
@@ -208,12 +207,6 @@ int TForm::ScreenPixelsPerInch() {
     return pixelsPerInch > 0 ? pixelsPerInch : 96;
 }
 
-TPublisher TForm::Published() {
-    TPublisher published;
-    Publish(published);
-    return published;
-}
-
 void TForm::Loaded(int displayPixelsPerInch) {
     if (standIn_) {
         ChooseStandInFont();
@@ -269,56 +262,4 @@ void TForm::UpdateScrollRange() {
         }
     }
     ClientWidget()->setMinimumSize(extent);
-}
-
-namespace {
-
-// The form's place and size are its window's, frame included.
-PropertyInfo WindowProperty(std::string_view name, void (*set)(QRect&, int)) {
-    return {name, [set](TComponent& c, PropertyValue& value) {
-                auto& form = static_cast<TForm&>(c);
-                QRect bounds = form.WindowBounds();
-                set(bounds, value.Integer());
-                form.SetWindowBounds(bounds);
-            }};
-}
-
-// What the display scaling divides by.
-PropertyInfo PositiveIntegerProperty(std::string_view name, void (TForm::*set)(int)) {
-    return {name, [set](TComponent& c, PropertyValue& value) {
-                const int given = value.Integer();
-                if (given <= 0) {
-                    value.Fail(value.Name() + " must be positive");
-                }
-                (static_cast<TForm&>(c).*set)(given);
-            }};
-}
-
-} // namespace
-
-const ClassInfo& TForm::Class() {
-    static const ClassInfo info{
-        kClassName,
-        &TComponent::Class(),
-        {},
-        {
-            StringProperty("Caption", &TForm::SetCaption),
-            WindowProperty("Left", [](QRect& r, int v) { r.moveLeft(v); }),
-            WindowProperty("Top", [](QRect& r, int v) { r.moveTop(v); }),
-            WindowProperty("Width", [](QRect& r, int v) { r.setWidth(v); }),
-            WindowProperty("Height", [](QRect& r, int v) { r.setHeight(v); }),
-            StringProperty("Font.Name", &TForm::SetFontName),
-            {"Font.Height",
-             [](TComponent& c, PropertyValue& value) {
-                 // Negative: the height of the characters, as fonts are designed.
-                 const int height = value.Integer();
-                 if (height >= 0) {
-                     value.Fail("Font.Height is a character height and must be negative");
-                 }
-                 static_cast<TForm&>(c).SetFontHeight(-height);
-             }},
-            PositiveIntegerProperty("PixelsPerInch", &TForm::SetDesignPixelsPerInch),
-            PositiveIntegerProperty("TextHeight", &TForm::SetDesignTextHeight),
-        }};
-    return info;
 }

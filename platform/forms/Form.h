@@ -2,7 +2,6 @@
 
 #include "platform/controls/WinControl.h"
 #include "platform/desktop/OuterSizeFit.h"
-#include "platform/forms/Publisher.h"
 
 #include <QRect>
 
@@ -11,15 +10,12 @@
 
 class QKeyEvent;
 class QMargins;
-struct ClassInfo;
 
 // A top-level window. Its controls keep their places when it is resized; when
 // it is smaller than they need, its client area scrolls.
 class TForm : public TWinControl {
 public:
     static constexpr std::string_view kClassName = "TForm";
-    // What a stored layout may say of the class.
-    static const ClassInfo& Class();
 
     TForm();
     ~TForm() override;
@@ -49,11 +45,7 @@ public:
     // none, raised by the scale the user set for Qt programs.
     static int ScreenPixelsPerInch();
 
-    // What the form offers its stored layout: the layout itself, its fields
-    // and its handlers.
-    TPublisher Published();
-
-    // Called once the whole layout is in: chooses the stand-in font if one is
+    // Called once the controls are made: chooses the stand-in font if one is
     // needed, fits the form to a display of the given resolution, and sets up
     // the scroll range and the tab order.
     void Loaded(int displayPixelsPerInch);
@@ -65,7 +57,6 @@ public:
     bool PressAccelerator(const QKeyEvent& key) override;
 
 protected:
-    virtual void Publish(TPublisher& published) = 0;
     void ControlChanged(TControl& control) override;
 
 private:

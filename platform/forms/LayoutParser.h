@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-// The reader of a window's stored layout, in two halves: this one turns the
-// text into a tree of objects and properties and knows nothing of controls;
-// the other creates the controls from the tree.
+// The reader of a window's stored layout: turns the text into a tree of
+// objects and properties and knows nothing of controls. The build's
+// layout_compiler turns the tree into the C++ that makes them.
 //
 // The text, UTF-8, one item per line, spaces around each line ignored:
 //

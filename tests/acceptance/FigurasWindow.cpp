@@ -1,7 +1,5 @@
 #include "tests/acceptance/FigurasWindow.h"
 
-#include "ui/PrincipalLayout.h"
-
 #include <QImage>
 
 #include <sys/prctl.h>
@@ -32,7 +30,7 @@ TColor FromScreen(QRgb pixel) {
 } // namespace
 
 const LayoutPlaces& FigurasWindow::Places() {
-    static const LayoutPlaces places = ReadLayoutPlaces(kPrincipalLayout, "Principal.layout");
+    static const LayoutPlaces places = PrincipalPlaces();
     return places;
 }
 

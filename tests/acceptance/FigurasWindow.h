@@ -3,7 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "tests/acceptance/LayoutPlaces.h"
 #include "tests/acceptance/VirtualDisplay.h"
-#include "ui/TiposFiguras.h"
+#include "ui/PrincipalPlaces.h"
 
 #include <QPoint>
 #include <QProcess>
@@ -20,7 +20,7 @@ public:
     // Read from the layout built into the program the first time they are asked for.
     static const LayoutPlaces& Places();
 
-    using Kind = TiposFiguras::Tipo;
+    using Kind = TiposFiguras::Item;
     enum class Box { Topo, Esquerda, Largura, Altura };
 
     // Starts the program, in `environment` if given, else in the display's,

@@ -1,11 +1,11 @@
 #include "tests/acceptance/LayoutPlaces.h"
 
 #include "platform/controls/RadioColumn.h"
-#include "platform/forms/LayoutParser.h"
 
 #include <QMargins>
 
-#include <string>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -17,126 +17,55 @@ namespace {
 // tests that click through the driver run only after it has passed.
 constexpr QMargins kGroupFrame{3, 17, 3, 3};
 
-// X keeps a window's coordinates in 16 bits: a place beyond them is on no
-// screen, and nested places stay far from overflowing.
-constexpr int kNearest = -32768;
-constexpr int kFarthest = 32767;
-
-class PlaceReader {
-public:
-    PlaceReader(const LayoutObject& form, std::string_view fileName)
-        : form_(form), fileName_(fileName) {}
-
-    QRect Own(const LayoutObject& object) const {
-        return {Integer(object, "Left"), Integer(object, "Top"), Integer(object, "Width"),
-                Integer(object, "Height")};
-    }
-
-    QRect Of(std::string_view name) const {
-        QPoint origin;
-        return Own(Find(name, origin)).translated(origin);
-    }
-
-    // Fails unless the object lists that many items.
-    void CheckItems(std::string_view name, int count) const {
-        QPoint origin;
-        const LayoutObject& object = Find(name, origin);
-        const LayoutProperty& items = Property(object, "Items");
-        const std::vector<std::string>* list = items.value.StringList();
-        if (list == nullptr) {
-            Fail(items.line, object.name + "'s Items needs a string list, not " +
-                                 std::string(LayoutValueKindName(items.value.Kind())));
-        }
-        if (list->size() != static_cast<std::size_t>(count)) {
-            Fail(items.line, object.name + " needs " + std::to_string(count) + " items, not " +
-                                 std::to_string(list->size()));
+// The row of the control of that name: a name the layout lacks stops the build.
+consteval int Row(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kTForm1Places); ++i) {
+        if (kTForm1Places[i].name == name) {
+            return static_cast<int>(i);
         }
     }
+    throw "Principal.layout has no control of that name";
+}
 
-private:
-    [[noreturn]] void Fail(int line, const std::string& what) const {
-        throw ELayoutError(std::string(fileName_), line, what);
+QRect Own(int row) {
+    const TForm1Place& place = kTForm1Places[row];
+    return {place.left, place.top, place.width, place.height};
+}
+
+// Within the window's client area, the form's row being the window itself.
+QRect InClient(int row) {
+    QRect place = Own(row);
+    for (int parent = kTForm1Places[row].parent; parent > 0;
+         parent = kTForm1Places[parent].parent) {
+        place.translate(kTForm1Places[parent].left, kTForm1Places[parent].top);
     }
-
-    // The object of that name anywhere in the form; `origin` is where its
-    // parent's client area starts within the window's.
-    const LayoutObject& Find(std::string_view name, QPoint& origin) const {
-        const LayoutObject* found = FindIn(form_, name, origin);
-        if (found == nullptr) {
-            Fail(form_.line, "no control named " + std::string(name));
-        }
-        return *found;
-    }
-
-    const LayoutObject* FindIn(const LayoutObject& parent, std::string_view name,
-                               QPoint& origin) const {
-        for (const LayoutObject& child : parent.children) {
-            if (child.name == name) {
-                return &child;
-            }
-            if (const LayoutObject* found = FindIn(child, name, origin)) {
-                origin += QPoint{Integer(child, "Left"), Integer(child, "Top")};
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    const LayoutProperty& Property(const LayoutObject& object, std::string_view name) const {
-        for (const LayoutProperty& property : object.properties) {
-            if (property.name == name) {
-                return property;
-            }
-        }
-        Fail(object.line, object.name + " has no " + std::string(name));
-    }
-
-    int Integer(const LayoutObject& object, std::string_view name) const {
-        const LayoutProperty& property = Property(object, name);
-        const std::int32_t* value = property.value.Integer();
-        if (value == nullptr) {
-            Fail(property.line, object.name + "'s " + property.name + " needs an integer, not " +
-                                    std::string(LayoutValueKindName(property.value.Kind())));
-        }
-        if (*value < kNearest || *value > kFarthest) {
-            Fail(property.line, object.name + "'s " + property.name + " of " +
-                                    std::to_string(*value) + " is on no screen");
-        }
-        return *value;
-    }
-
-    const LayoutObject& form_;
-    std::string_view fileName_;
-};
+    return place;
+}
 
 } // namespace
 
-LayoutPlaces ReadLayoutPlaces(std::string_view text, std::string_view fileName) {
-    const LayoutObject form = ParseLayout(text, fileName);
-    const PlaceReader read(form, fileName);
+LayoutPlaces PrincipalPlaces() {
     LayoutPlaces places{
-        .Form1 = read.Own(form),
-        .rgTiposFiguras = read.Of("rgTiposFiguras"),
+        .Form1 = Own(Row("Form1")),
+        .rgTiposFiguras = InClient(Row("rgTiposFiguras")),
         .items = {},
-        .pnFigura = read.Of("pnFigura"),
-        .lbTopo = read.Of("lbTopo"),
-        .lbEsquerda = read.Of("lbEsquerda"),
-        .lbLargura = read.Of("lbLargura"),
-        .lbAltura = read.Of("lbAltura"),
-        .edTopo = read.Of("edTopo"),
-        .edEsquerda = read.Of("edEsquerda"),
-        .edLargura = read.Of("edLargura"),
-        .edAltura = read.Of("edAltura"),
-        .btColorir = read.Of("btColorir"),
-        .btDesenhar = read.Of("btDesenhar"),
-        .pnImagem = read.Of("pnImagem"),
-        .Imagem = read.Of("Imagem"),
+        .pnFigura = InClient(Row("pnFigura")),
+        .lbTopo = InClient(Row("lbTopo")),
+        .lbEsquerda = InClient(Row("lbEsquerda")),
+        .lbLargura = InClient(Row("lbLargura")),
+        .lbAltura = InClient(Row("lbAltura")),
+        .edTopo = InClient(Row("edTopo")),
+        .edEsquerda = InClient(Row("edEsquerda")),
+        .edLargura = InClient(Row("edLargura")),
+        .edAltura = InClient(Row("edAltura")),
+        .btColorir = InClient(Row("btColorir")),
+        .btDesenhar = InClient(Row("btDesenhar")),
+        .pnImagem = InClient(Row("pnImagem")),
+        .Imagem = InClient(Row("Imagem")),
     };
-    read.CheckItems("rgTiposFiguras", TiposFiguras::kQuantos);
     const QRect inside = places.rgTiposFiguras.marginsRemoved(kGroupFrame);
-    for (int i = 0; i < TiposFiguras::kQuantos; ++i) {
-        places.items[static_cast<std::size_t>(i)] =
-            RadioItemPlace(inside, TiposFiguras::kQuantos, i);
+    for (int i = 0; i < TiposFiguras::kCount; ++i) {
+        places.items[static_cast<std::size_t>(i)] = RadioItemPlace(inside, TiposFiguras::kCount, i);
     }
     return places;
 }

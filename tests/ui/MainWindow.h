@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Principal.h"
-#include "ui/TiposFiguras.h"
+#include "ui/PrincipalPlaces.h"
 
 #include "platform/forms/Application.h"
 #include "platform/forms/ErrorBox.h"
@@ -18,9 +18,35 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-using Kind = TiposFiguras::Tipo;
+using Kind = TiposFiguras::Item;
+
+// The form's control of that name, nullptr if none.
+inline TControl* ControlNamed(const TForm& form, std::string_view name) {
+    for (const auto& component : form.Components()) {
+        if (component->Name() == name) {
+            return dynamic_cast<TControl*>(component.get());
+        }
+    }
+    return nullptr;
+}
+
+// A row of the table the layout compiled to: the control's box within its
+// parent, or the window's outer bounds.
+inline QRect Designed(const TForm1Place& place) {
+    return {place.left, place.top, place.width, place.height};
+}
+inline QRect Designed(std::string_view name) {
+    for (const TForm1Place& place : kTForm1Places) {
+        if (place.name == name) {
+            return Designed(place);
+        }
+    }
+    ADD_FAILURE() << "no control " << name << " in the layout";
+    return {};
+}
 
 // The real main window, shown and active, driven through Qt Test's input.
 // Error boxes and the colour dialog are answered once their windows show.

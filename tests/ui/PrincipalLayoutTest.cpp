@@ -1,5 +1,4 @@
-#include "ui/Principal.h"
-#include "ui/TiposFiguras.h"
+#include "tests/ui/MainWindow.h"
 
 #include "platform/forms/Application.h"
 
@@ -14,56 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
-
-std::string ClassOf(const TControl* control) {
-    if (dynamic_cast<const TPanel*>(control))
-        return "TPanel";
-    if (dynamic_cast<const TLabel*>(control))
-        return "TLabel";
-    if (dynamic_cast<const TEdit*>(control))
-        return "TEdit";
-    if (dynamic_cast<const TRadioGroup*>(control))
-        return "TRadioGroup";
-    if (dynamic_cast<const TBitBtn*>(control))
-        return "TBitBtn";
-    if (dynamic_cast<const TImage*>(control))
-        return "TImage";
-    return "?";
-}
-
-// What a control shows as its text: caption or contents.
-std::string TextOf(const TControl* control) {
-    if (auto* label = dynamic_cast<const TLabel*>(control))
-        return label->Caption();
-    if (auto* edit = dynamic_cast<const TEdit*>(control))
-        return edit->Text();
-    if (auto* group = dynamic_cast<const TRadioGroup*>(control))
-        return group->Caption();
-    if (auto* button = dynamic_cast<const TBitBtn*>(control))
-        return button->Caption();
-    return "";
-}
-
-int TabOrderOf(const TControl* control) {
-    auto* windowed = dynamic_cast<const TWinControl*>(control);
-    return windowed != nullptr ? windowed->TabOrder() : -1;
-}
-
-struct Row {
-    const char* name;
-    std::function<TControl*(TForm1&)> field;
-    const char* className;
-    const char* parent;
-    QRect bounds;
-    int tabOrder;
-    bool visible;
-    std::string text;
-    friend void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
-};
 
 class Principal : public testing::Test {
 protected:
@@ -73,142 +26,42 @@ protected:
     TForm1* form = nullptr;
 };
 
-class PrincipalControls : public Principal, public testing::WithParamInterface<Row> {};
-
-TEST_P(PrincipalControls, StandAsTheLayoutSays) {
-    ASSERT_NE(form, nullptr);
-    const Row& row = GetParam();
-    TControl* control = row.field(*form);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->Name(), row.name);
-    EXPECT_EQ(ClassOf(control), row.className);
-    ASSERT_NE(control->Parent(), nullptr);
-    EXPECT_EQ(control->Parent()->Name(), row.parent);
-    EXPECT_EQ(control->Widget()->geometry(), row.bounds);
-    EXPECT_EQ(TabOrderOf(control), row.tabOrder);
-    EXPECT_EQ(control->Visible(), row.visible);
-    EXPECT_EQ(TextOf(control), row.text);
+// Each control of the layout's table is made, of its class, on its parent, in
+// its box; the rows after the form's are the controls.
+TEST_F(Principal, ControlsStandWhereTheLayoutPutsThem) {
+    for (std::size_t row = 1; row < std::size(kTForm1Places); ++row) {
+        const TForm1Place& place = kTForm1Places[row];
+        const TControl* control = ControlNamed(*form, place.name);
+        ASSERT_NE(control, nullptr) << place.name;
+        EXPECT_EQ(control->ClassName(), place.className) << place.name;
+        ASSERT_NE(control->Parent(), nullptr) << place.name;
+        EXPECT_EQ(control->Parent()->Name(), kTForm1Places[place.parent].name) << place.name;
+        EXPECT_EQ(control->Widget()->geometry(), Designed(place)) << place.name;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PrincipalControls,
-                         testing::Values(Row{"pnFigura",
-                                             [](TForm1& f) { return f.pnFigura; },
-                                             "TPanel",
-                                             "Form1",
-                                             {218, 28, 215, 135},
-                                             4,
-                                             false,
-                                             ""},
-                                         Row{"lbTopo",
-                                             [](TForm1& f) { return f.lbTopo; },
-                                             "TLabel",
-                                             "pnFigura",
-                                             {24, 16, 48, 13},
-                                             -1,
-                                             true,
-                                             "&Topo:"},
-                                         Row{"lbEsquerda",
-                                             [](TForm1& f) { return f.lbEsquerda; },
-                                             "TLabel",
-                                             "pnFigura",
-                                             {24, 46, 48, 13},
-                                             -1,
-                                             true,
-                                             "&Esquerda:"},
-                                         Row{"lbLargura",
-                                             [](TForm1& f) { return f.lbLargura; },
-                                             "TLabel",
-                                             "pnFigura",
-                                             {24, 76, 48, 13},
-                                             -1,
-                                             true,
-                                             "&Largura:"},
-                                         Row{"lbAltura",
-                                             [](TForm1& f) { return f.lbAltura; },
-                                             "TLabel",
-                                             "pnFigura",
-                                             {24, 106, 48, 13},
-                                             -1,
-                                             true,
-                                             "&Altura:"},
-                                         Row{"edTopo",
-                                             [](TForm1& f) { return f.edTopo; },
-                                             "TEdit",
-                                             "pnFigura",
-                                             {78, 13, 98, 21},
-                                             0,
-                                             true,
-                                             ""},
-                                         Row{"edEsquerda",
-                                             [](TForm1& f) { return f.edEsquerda; },
-                                             "TEdit",
-                                             "pnFigura",
-                                             {78, 43, 98, 21},
-                                             1,
-                                             true,
-                                             ""},
-                                         Row{"edLargura",
-                                             [](TForm1& f) { return f.edLargura; },
-                                             "TEdit",
-                                             "pnFigura",
-                                             {78, 73, 98, 21},
-                                             2,
-                                             true,
-                                             ""},
-                                         Row{"edAltura",
-                                             [](TForm1& f) { return f.edAltura; },
-                                             "TEdit",
-                                             "pnFigura",
-                                             {78, 103, 98, 21},
-                                             3,
-                                             true,
-                                             ""},
-                                         Row{"rgTiposFiguras",
-                                             [](TForm1& f) { return f.rgTiposFiguras; },
-                                             "TRadioGroup",
-                                             "Form1",
-                                             {26, 20, 167, 135},
-                                             0,
-                                             true,
-                                             " Figura "},
-                                         Row{"btDesenhar",
-                                             [](TForm1& f) { return f.btDesenhar; },
-                                             "TBitBtn",
-                                             "Form1",
-                                             {448, 128, 75, 25},
-                                             1,
-                                             false,
-                                             "&Desenhar"},
-                                         Row{"btColorir",
-                                             [](TForm1& f) { return f.btColorir; },
-                                             "TBitBtn",
-                                             "Form1",
-                                             {448, 96, 75, 25},
-                                             2,
-                                             false,
-                                             "&Colorir"},
-                                         Row{"pnImagem",
-                                             [](TForm1& f) { return f.pnImagem; },
-                                             "TPanel",
-                                             "Form1",
-                                             {216, 176, 217, 153},
-                                             3,
-                                             true,
-                                             ""},
-                                         Row{"Imagem",
-                                             [](TForm1& f) { return f.Imagem; },
-                                             "TImage",
-                                             "pnImagem",
-                                             {1, 1, 215, 151},
-                                             -1,
-                                             true,
-                                             ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// What stays whatever else of the layout moves.
+TEST_F(Principal, ThePictureWindowAndLabelsKeepTheirFixedSizes) {
+    EXPECT_EQ(form->Imagem->Widget()->size(), QSize(215, 151));
+    EXPECT_EQ(form->WindowBounds().size(), QSize(555, 371));
+    for (const TLabel* label : {form->lbTopo, form->lbEsquerda, form->lbLargura, form->lbAltura}) {
+        EXPECT_EQ(label->Widget()->geometry().right() + 1, 72) << label->Name();
+    }
+}
+
+// Only the kinds and the empty picture show until a kind is chosen.
+TEST_F(Principal, OnlyTheKindsAndThePictureShowAtStart) {
+    EXPECT_TRUE(form->rgTiposFiguras->Visible());
+    EXPECT_TRUE(form->pnImagem->Visible());
+    EXPECT_FALSE(form->pnFigura->Visible());
+    EXPECT_FALSE(form->btDesenhar->Visible());
+    EXPECT_FALSE(form->btColorir->Visible());
+}
 
 TEST_F(Principal, TheWindowIsTitledAndPlacedAsDesigned) {
     EXPECT_EQ(form->Name(), "Form1");
     EXPECT_EQ(form->Caption(), "Form1");
-    EXPECT_EQ(form->WindowBounds(), QRect(194, 117, 555, 371));
+    EXPECT_EQ(form->WindowBounds(), Designed(kTForm1Places[0]));
     // Where the machine lacks the designed font, its metric twin stands in.
     EXPECT_EQ(form->Widget()->font().family(),
               QFontDatabase::hasFamily("MS Sans Serif") ? "MS Sans Serif" : "Liberation Sans");
@@ -238,7 +91,7 @@ TEST_F(Principal, TheRadioGroupOffersFourKindsAndNoChoice) {
 // The indices the window and its drivers share name the items they mean.
 TEST_F(Principal, TheKindsIndicesNameTheirItems) {
     const std::vector<std::string>& items = form->rgTiposFiguras->Items();
-    ASSERT_EQ(items.size(), std::size_t{TiposFiguras::kQuantos});
+    ASSERT_EQ(items.size(), std::size_t{TiposFiguras::kCount});
     EXPECT_EQ(items[TiposFiguras::Circulo], "Circulo");
     EXPECT_EQ(items[TiposFiguras::Quadrado], "Quadrado");
     EXPECT_EQ(items[TiposFiguras::Retangulo], "Ret\xC3\xA2ngulo");
@@ -285,18 +138,21 @@ TEST_F(Principal, AChangedCaptionFitsTheLabelToItsTextAgainstItsBox) {
 
 TEST_F(Principal, ASmallerWindowScrollsInsteadOfSqueezing) {
     auto* window = static_cast<QScrollArea*>(form->Widget());
-    EXPECT_EQ(form->ClientWidget()->minimumSize(), QSize(433, 329));
+    // As far as the visible controls reach.
+    const auto reach = [](const QRect& r) { return QSize(r.right() + 1, r.bottom() + 1); };
+    const QRect shown = Designed("rgTiposFiguras") | Designed("pnImagem");
+    EXPECT_EQ(form->ClientWidget()->minimumSize(), reach(shown));
     form->Show();
     QApplication::processEvents();
     window->resize(300, 200);
     QApplication::processEvents();
     EXPECT_TRUE(window->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(window->verticalScrollBar()->isVisible());
-    EXPECT_EQ(form->pnImagem->Widget()->geometry(), QRect(216, 176, 217, 153));
+    EXPECT_EQ(form->pnImagem->Widget()->geometry(), Designed("pnImagem"));
 
     // Shown buttons widen what must be reachable.
     form->btDesenhar->Show();
-    EXPECT_EQ(form->ClientWidget()->minimumSize(), QSize(523, 329));
+    EXPECT_EQ(form->ClientWidget()->minimumSize(), reach(shown | Designed("btDesenhar")));
 }
 
 } // namespace

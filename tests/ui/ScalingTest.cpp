@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -81,26 +82,20 @@ TEST_P(Scaled, GrowsTheFontWithTheResolution) {
 }
 
 TEST_P(Scaled, MovesAndSizesEveryControlByTheTextHeight) {
-    const std::pair<TControl*, QRect> designed[] = {
-        {form->pnFigura, {218, 28, 215, 135}},  {form->rgTiposFiguras, {26, 20, 167, 135}},
-        {form->btDesenhar, {448, 128, 75, 25}}, {form->btColorir, {448, 96, 75, 25}},
-        {form->pnImagem, {216, 176, 217, 153}}, {form->lbTopo, {24, 16, 48, 13}},
-        {form->lbEsquerda, {24, 46, 48, 13}},   {form->lbLargura, {24, 76, 48, 13}},
-        {form->lbAltura, {24, 106, 48, 13}},
-    };
-    for (const auto& [control, rect] : designed) {
-        EXPECT_EQ(control->Widget()->geometry(), Scale(rect)) << control->Name();
-    }
-    // Entry boxes take the height their font needs.
-    const std::pair<TEdit*, QRect> boxes[] = {{form->edTopo, {78, 13, 98, 21}},
-                                              {form->edEsquerda, {78, 43, 98, 21}},
-                                              {form->edLargura, {78, 73, 98, 21}},
-                                              {form->edAltura, {78, 103, 98, 21}}};
-    for (const auto& [edit, rect] : boxes) {
-        const int height = GetParam().pixelsPerInch == 96 ? 21 : textHeight + 8;
-        EXPECT_EQ(edit->Widget()->geometry(),
-                  QRect(Scale(rect).topLeft(), QSize(Edge(98 + 78) - Edge(78), height)))
-            << edit->Name();
+    for (std::size_t row = 1; row < std::size(kTForm1Places); ++row) {
+        const TForm1Place& place = kTForm1Places[row];
+        const TControl* control = ControlNamed(*form, place.name);
+        ASSERT_NE(control, nullptr) << place.name;
+        const QRect scaled = Scale(Designed(place));
+        if (place.className == TEdit::kClassName) {
+            // Entry boxes take the height their font needs.
+            const int height = GetParam().pixelsPerInch == 96 ? 21 : textHeight + 8;
+            EXPECT_EQ(control->Widget()->geometry(),
+                      QRect(scaled.topLeft(), QSize(scaled.width(), height)))
+                << place.name;
+        } else if (control != form->Imagem) {
+            EXPECT_EQ(control->Widget()->geometry(), scaled) << place.name;
+        }
     }
     // The picture fills its panel inside the bevel.
     EXPECT_EQ(form->Imagem->Widget()->geometry(),

@@ -17,12 +17,10 @@ protected:
         panel.SetBounds(0, 0, 215, 135);
         label.SetParent(&panel);
         edit.SetParent(&panel);
-        label.SetLoading(true);
         label.SetBounds(24, 76, 48, 13);
         label.SetAlignment(TAlignment::taRightJustify);
         label.SetCaption("&Largura:");
         label.SetFocusControl(&edit);
-        label.SetLoading(false);
     }
 
     QSize TextSize(const char* caption) const {

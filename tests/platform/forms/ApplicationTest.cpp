@@ -149,23 +149,6 @@ TEST_F(ApplicationErrors, TheFirstFormIsTheMainWindow) {
     EXPECT_EQ(application.MainForm(), form);
 }
 
-TEST(Application, ABrokenLayoutEndsTheProgramWithItsMessage) {
-    TApplication application("figuras");
-    struct TBrokenForm : TTestForm {
-        TBrokenForm() : TTestForm("TTestForm Teste {\n    Colour = 1\n}\n") {}
-    };
-    TBrokenForm* form = nullptr;
-    testing::internal::CaptureStderr();
-    application.CreateForm(form);
-    const std::string printed = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(form, nullptr);
-    EXPECT_EQ(application.MainForm(), nullptr);
-    EXPECT_EQ(application.ExitCode(), 1);
-    EXPECT_EQ(printed,
-              application.Title() + ": teste.layout:2: TTestForm has no property 'Colour'\n");
-    application.Run(); // returns at once: there is no window to run
-}
-
 TEST(Application, TitleComesFromTheProgramsFileName) {
     EXPECT_EQ(TitleFromProgramPath("/usr/bin/figuras"), "Figuras");
     EXPECT_EQ(TitleFromProgramPath("figuras"), "Figuras");
