@@ -27,15 +27,19 @@ void GiveBack() {
 #endif
 }
 
-} // namespace
+enum class Step { Sleep, LookAgain, Trim };
 
-IdleTrim::Step IdleTrim::Next(const TrimRule& rule, std::chrono::nanoseconds sinceTrim,
-                              std::chrono::nanoseconds inPeriod) {
-    if (sinceTrim < rule.worth) {
+// What follows a period of watching, given the processor time since the last
+// trim and within the period.
+Step Next(const TrimRule& rule, std::chrono::nanoseconds sinceTrim,
+          std::chrono::nanoseconds inPeriod) {
+    if (sinceTrim < rule.leastWorkSinceTrim) {
         return Step::Sleep;
     }
     return inPeriod >= rule.busy ? Step::LookAgain : Step::Trim;
 }
+
+} // namespace
 
 IdleTrim::IdleTrim(QAbstractEventDispatcher& loop, const TrimRule& rule)
     : rule_(rule), trimmedAt_(ProcessCpu()) {

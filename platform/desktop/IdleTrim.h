@@ -11,8 +11,7 @@ class QAbstractEventDispatcher;
 struct TrimRule {
     // How long the loop is watched before it may count as quiet.
     std::chrono::milliseconds period{1000};
-    // Below this much processor time since the last time, a trim is not worth it.
-    std::chrono::milliseconds worth{500};
+    std::chrono::milliseconds leastWorkSinceTrim{500};
     // This much processor time within a period means the loop is still busy.
     std::chrono::milliseconds busy{100};
 };
@@ -24,12 +23,6 @@ struct TrimRule {
 // It never wakes an idle loop more than once.
 class IdleTrim : public QObject {
 public:
-    enum class Step { Sleep, LookAgain, Trim };
-    // What follows a period of watching, given the processor time since the
-    // last trim and within the period.
-    static Step Next(const TrimRule& rule, std::chrono::nanoseconds sinceTrim,
-                     std::chrono::nanoseconds inPeriod);
-
     explicit IdleTrim(QAbstractEventDispatcher& loop, const TrimRule& rule = {});
 
 protected:

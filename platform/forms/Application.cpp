@@ -17,10 +17,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
-#include <QVersionNumber>
 
 #include <cassert>
 #include <cstdio>
@@ -84,12 +82,12 @@ void PrepareProcess(std::string_view name) {
 
 // Qt's Wayland client now and then hangs for good when its application
 // object goes: the display waits for its event thread, which waits in
-// wl_display_read_events for a read that never comes. Seen in repeated runs
-// under weston with Qt 6.4 (Debian 12) and Qt 6.8 (Debian 13); a later Qt
-// gets the normal teardown until it is seen to hang too.
+// wl_display_read_events for another reader of the connection that never
+// reads. Seen in repeated runs under weston with Qt 6.4 (Debian 12), 6.8
+// (Debian 13) and 6.11 (Debian testing), every Qt the program runs on, so
+// under Wayland the program never takes that teardown.
 bool ToolkitTeardownHangs() {
-    return QLibraryInfo::version() < QVersionNumber(6, 9) &&
-           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace

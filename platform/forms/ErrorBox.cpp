@@ -1,6 +1,5 @@
 #include "platform/forms/ErrorBox.h"
 
-#include "platform/controls/Accessible.h"
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/ScaledStyle.h"
 
@@ -108,23 +107,6 @@ QString Isolated(const QString& argument) {
     return shown;
 }
 
-// The message as a screen reader hears it: a label, read by its text, as in
-// a message box; not an entry box.
-class MessageText : public QTextEdit {};
-
-class AccessibleMessage : public QAccessibleWidget {
-public:
-    explicit AccessibleMessage(MessageText* text)
-        : QAccessibleWidget(text, QAccessible::StaticText), text_(text) {}
-
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? text_->toPlainText() : QAccessibleWidget::text(t);
-    }
-
-private:
-    MessageText* text_;
-};
-
 QString Piece(std::string_view message, std::size_t from, std::size_t to) {
     return QString::fromUtf8(message.data() + from, static_cast<qsizetype>(to - from));
 }
@@ -149,8 +131,7 @@ QString ShownMessage(std::string_view message, const std::vector<TTextSpan>& arg
     return shown;
 }
 
-ErrorBox::ErrorBox() : icon_(new QLabel), text_(new MessageText), ok_(new QPushButton) {
-    UseAccessibleInterface<MessageText, AccessibleMessage>();
+ErrorBox::ErrorBox() : icon_(new QLabel), text_(new QTextEdit), ok_(new QPushButton) {
     setProperty(kAlertProperty, true);
     setModal(true);
     icon_->setPixmap(ErrorSign(ScaledStyle::Scaled(kSignSize, *style())));
@@ -188,6 +169,12 @@ QString ErrorBox::Text() const {
 
 void ErrorBox::SetMessage(const QString& text, const QRect& workArea) {
     text_->setPlainText(text);
+    // A screen reader tells an alert by its description, or else by the
+    // labels in it that cannot take the focus; Orca 51 by nothing else. The
+    // message takes the focus, for the keys that select and scroll it, and
+    // is read-only text to a screen reader, not a label: Orca 43 tells both
+    // the labels and the description, and would say it twice.
+    setAccessibleDescription(text);
     ok_->setFocus();
 
     // Measured on a document of its own: the text area lays out its own at

@@ -32,20 +32,24 @@ Orca::Orca(const ScreenReader& reader) {
     orca_.setProcessEnvironment(environment);
     orca_.setChildProcessModifier(LeadOrcasGroupAndDieWithParent);
     orca_.setProcessChannelMode(QProcess::MergedChannels);
-    orca_.start(QStringLiteral(ATSPI_PYTHON),
-                {QStringLiteral(ORCA_FOR_TEST), home_.filePath(QStringLiteral("prefs")), spoken_});
+    orca_.start(QStringLiteral(ATSPI_PYTHON), {QStringLiteral(ORCA_FOR_TEST), spoken_});
     if (!orca_.waitForStarted(VirtualDisplay::kPatienceMs)) {
         error_ = QStringLiteral("Orca did not start: ") + orca_.errorString();
         return;
     }
-    // Orca says that it is on once it listens.
-    VirtualDisplay::WaitUntil(
-        [&] { return !Said().isEmpty() || orca_.state() != QProcess::Running; });
+    // Orca says that it is on once it listens. Its end is only noticed, and
+    // what it wrote only read, by asking the process.
+    VirtualDisplay::WaitUntil([&] { return !Said().isEmpty() || orca_.waitForFinished(0); });
     ready_ = !Said().isEmpty();
-    if (!ready_) {
-        error_ = QStringLiteral("Orca said nothing; it wrote: ") +
-                 QString::fromLocal8Bit(orca_.readAll());
+    if (ready_) {
+        return;
     }
+    const QString wrote = QString::fromLocal8Bit(orca_.readAll());
+    error_ = orca_.state() == QProcess::NotRunning
+                 ? QStringLiteral("Orca ended at once with exit code %1; it wrote:\n%2")
+                       .arg(orca_.exitCode())
+                       .arg(wrote)
+                 : QStringLiteral("Orca said nothing; it wrote:\n") + wrote;
 }
 
 Orca::~Orca() {

@@ -114,7 +114,13 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
 
     ASSERT_NO_FATAL_FAILURE(Key("alt+l", "Largura:"));
     ASSERT_NO_FATAL_FAILURE(Type("Largura:", "12a"));
-    ASSERT_NO_FATAL_FAILURE(Key("alt+d", "'12a' is not a valid integer value."));
+    // The message once as the box opens, before its button; again by Tab,
+    // which takes the focus to it.
+    const QString message = QStringLiteral("'12a' is not a valid integer value.");
+    ASSERT_NO_FATAL_FAILURE(Key("alt+d", message));
+    ASSERT_NO_FATAL_FAILURE(Hears("OK"));
+    EXPECT_EQ(Count(message, from_), 1) << orca_.Transcript(from_);
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", message));
     Act("push button", "OK", "Press");
     ASSERT_NO_FATAL_FAILURE(Hears("Desenhar"));
 

@@ -159,7 +159,7 @@ TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) 
     const Node* box = Find(tree, "alert", "Figuras");
     ASSERT_NE(box, nullptr) << Listing(tree);
     EXPECT_TRUE(box->Has("modal"));
-    EXPECT_NE(Find(tree, "label", "'12a' is not a valid integer value."), nullptr);
+    EXPECT_EQ(box->description, "'12a' is not a valid integer value.");
     Act("push button", "OK", "Press");
     tree = WaitFor([](const Tree& t) { return Find(t, "alert", "Figuras") == nullptr; });
     EXPECT_EQ(Find(tree, "alert", "Figuras"), nullptr);

@@ -5,6 +5,7 @@
 
 #include "tests/support/CaseName.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -113,6 +114,18 @@ TEST(ErrorBoxLook, HasTheErrorIconAndOneOkButton) {
     EXPECT_TRUE(box.OkButton().isDefault());
     EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
     EXPECT_TRUE(box.isModal());
+}
+
+// A screen reader that tells a box by its description, or else by the labels
+// in it that cannot take the focus, tells the message: the text that holds it
+// takes the focus.
+TEST(ErrorBoxHeard, TheBoxIsDescribedByItsMessage) {
+    ErrorBox box;
+    const QString message = QStringLiteral("'12a' is not a valid integer value.");
+    box.SetMessage(message, QRect(0, 0, 1024, 768));
+    const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Description), message);
 }
 
 // The icon grows with the program's scale, drawn anew at each size.
