@@ -185,11 +185,13 @@ void TForm::ScaleToDisplay(int pixelsPerInch) {
 
 int TForm::ScreenPixelsPerInch() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    // The scale the user set for Qt programs counts as so much more resolution.
+    // The scale the user set for Qt programs, and the desktop's text size
+    // where the toolkit does not see it, count as so much more resolution.
     const int pixelsPerInch =
-        screen != nullptr
-            ? static_cast<int>(std::lround(screen->logicalDotsPerInch() * ScaleSettingFor(*screen)))
-            : 0;
+        screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch() *
+                                                         ScaleSettingFor(*screen) *
+                                                         DesktopTextScale()))
+                          : 0;
     return pixelsPerInch > 0 ? pixelsPerInch : 96;
 }
 
