@@ -59,6 +59,11 @@ public:
     // The window manager's frame, once known.
     const QMargins& Frame() const { return frameWatch_.Margins(); }
 
+    void ShowWhole() {
+        show();
+        frameWatch_.Shown();
+    }
+
 protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::Resize) {
@@ -233,7 +238,7 @@ bool TForm::PressAccelerator(const QKeyEvent& key) {
 }
 
 void TForm::Show() {
-    Widget()->show();
+    WidgetAs<Window>().ShowWhole();
 }
 
 void TForm::ControlChanged(TControl&) {
