@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -38,8 +39,8 @@ constexpr int kPortalPatienceMs = 250;
 QString allScreens;
 QString eachScreen;
 std::string programName;
-// QT_FONT_DPI is the user's own and usable: it sets the resolution everywhere.
-bool userFontDpi = false;
+// The resolution is the one the user set for the toolkit.
+bool usersDpi = false;
 
 bool Usable(double scale) {
     return std::isfinite(scale) && scale >= kLeastScale && scale <= kGreatestScale;
@@ -259,9 +260,15 @@ Resolution ChooseResolution(const ResolutionSources& sources) {
     };
     constexpr const char* kResolution = "a resolution from 48 to 768";
     if (take(whole(sources.fontDpi), "QT_FONT_DPI", sources.fontDpi.value_or(""), kResolution)) {
+        chosen.users = true;
         return chosen;
     }
     if (sources.wayland) {
+        if (take(whole(sources.waylandDpi), "QT_WAYLAND_FORCE_DPI",
+                 sources.waylandDpi.value_or(""), kResolution)) {
+            chosen.users = true;
+            return chosen;
+        }
         if (sources.textScaling) {
             const double dpi = *sources.textScaling * kDesignDpi;
             take(std::isfinite(dpi) && std::abs(dpi) < 1e9 ? std::optional(std::llround(dpi))
@@ -292,15 +299,19 @@ void IgnoreUnusableScaleSettings(std::string_view program) {
         }
     }
     ResolutionSources sources;
-    if (qEnvironmentVariableIsSet("QT_FONT_DPI")) {
-        sources.fontDpi = qgetenv("QT_FONT_DPI");
+    for (const auto& [variable, source] : {std::pair{"QT_FONT_DPI", &sources.fontDpi},
+                                           std::pair{"QT_WAYLAND_FORCE_DPI", &sources.waylandDpi}}) {
+        if (qEnvironmentVariableIsSet(variable)) {
+            *source = qgetenv(variable);
+        }
     }
-    if (GoesToX()) {
+    // The desktop's text size on Wayland is asked for once the toolkit has started.
+    sources.wayland = !GoesToX();
+    if (!sources.wayland) {
         AddXSources(sources);
     }
     const Resolution chosen = ChooseResolution(sources);
-    userFontDpi = sources.fontDpi && chosen.ignored.isEmpty() &&
-                  QByteArray::number(chosen.dpi) == sources.fontDpi->trimmed();
+    usersDpi = chosen.users;
     if (!chosen.ignored.isEmpty()) {
         Say(chosen.ignored);
         // What the toolkit takes before any other source.
@@ -331,7 +342,7 @@ double ScaleSettingFor(const QScreen& screen) {
 
 double DesktopTextScale() {
     static const double scale = [] {
-        if (userFontDpi || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (usersDpi || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
             return 1.0;
         }
         ResolutionSources sources;

@@ -16,6 +16,8 @@ struct ResolutionSources {
     bool wayland = false;
     // QT_FONT_DPI, which the toolkit takes before any other.
     std::optional<QByteArray> fontDpi;
+    // QT_WAYLAND_FORCE_DPI, the user's resolution for the toolkit on Wayland.
+    std::optional<QByteArray> waylandDpi;
     // Xft/DPI from the XSETTINGS daemon, in 1024ths of a dot per inch,
     // which the toolkit takes before the resource.
     std::optional<qint64> xsettingsDpi;
@@ -28,6 +30,9 @@ struct ResolutionSources {
 
 struct Resolution {
     int dpi = 96;
+    // Taken from a variable the user set for the toolkit, which the desktop's
+    // own settings do not override.
+    bool users = false;
     // "<setting> '<value>' is not ...; it is ignored", one for each source passed over.
     QStringList ignored;
 };
@@ -64,7 +69,7 @@ double ScaleSettingFor(const QScreen& screen);
 
 // On Wayland the toolkit has 96 per inch whatever the desktop's text size;
 // GNOME publishes that size through the settings portal, asked here once,
-// briefly, where a session bus and the portal are there and QT_FONT_DPI is
-// not the user's. What it asks of the resolution the toolkit reports; 1
+// briefly, where a session bus and the portal are there and the user has
+// set no resolution of their own (QT_FONT_DPI, QT_WAYLAND_FORCE_DPI). What it asks of the resolution the toolkit reports; 1
 // elsewhere. Called once the toolkit has started.
 double DesktopTextScale();

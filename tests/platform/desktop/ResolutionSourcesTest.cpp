@@ -25,6 +25,8 @@ struct Sources {
     int dpi;
     // The lines, in the order the sources are passed over.
     std::vector<std::string> ignored;
+    // QT_WAYLAND_FORCE_DPI.
+    std::optional<const char*> waylandDpi = kNone;
     friend void PrintTo(const Sources& s, std::ostream* os) { *os << s.what; }
 };
 
@@ -36,6 +38,9 @@ TEST_P(ResolutionSourcesCases, GiveTheResolutionTheWindowScalesTo) {
     sources.wayland = row.wayland;
     if (row.fontDpi) {
         sources.fontDpi = QByteArray(*row.fontDpi);
+    }
+    if (row.waylandDpi) {
+        sources.waylandDpi = QByteArray(*row.waylandDpi);
     }
     if (row.xftDpi) {
         sources.xftDpi = QByteArray(*row.xftDpi);
@@ -55,7 +60,8 @@ TEST_P(ResolutionSourcesCases, GiveTheResolutionTheWindowScalesTo) {
 
 const std::string kXftDpi1000 = "Xft.dpi '1000' is not a resolution from 48 to 768; it is ignored";
 
-// Columns: platform, QT_FONT_DPI, Xft.dpi, XSETTINGS, text-scaling-factor -> resolution.
+// Columns: platform, QT_FONT_DPI, Xft.dpi, XSETTINGS, text-scaling-factor -> resolution,
+// the lines; then QT_WAYLAND_FORCE_DPI.
 INSTANTIATE_TEST_SUITE_P(
     , ResolutionSourcesCases,
     testing::Values(
@@ -125,7 +131,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {"text-scaling-factor '0' is not a scale from 0.5 to 8; it is ignored"}},
         Sources{"wayland x sources are not there", kWayland, kNone, "144", 120, kNone, 96, {}},
         Sources{"wayland font dpi before the text factor", kWayland, "120", kNone, kNone, 1.5, 120,
-                {}}),
+                {}},
+        Sources{"wayland force dpi before the text factor", kWayland, kNone, kNone, kNone, 1.5, 110,
+                {}, "110"},
+        Sources{"wayland force dpi 1000 then the text factor",
+                kWayland,
+                kNone,
+                kNone,
+                kNone,
+                1.5,
+                144,
+                {"QT_WAYLAND_FORCE_DPI '1000' is not a resolution from 48 to 768; it is ignored"},
+                "1000"},
+        Sources{"x11 wayland force dpi is not there", kX11, kNone, "144", kNone, kNone, 144, {},
+                "110"}),
     CaseName());
 
 } // namespace
