@@ -3,7 +3,7 @@
 // program declares the window (xdg_surface.set_window_geometry): title bar
 // included, a decoration's shadow not. GNOME keeps the size it is first
 // shown; the declarations are read from the protocol log the program writes
-// (WAYLAND_DEBUG) on a headless weston of the test's own.
+// (WAYLAND_DEBUG) on a headless weston, or GNOME's mutter, of the test's own.
 
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/VirtualDisplay.h"
@@ -59,37 +59,94 @@ bool DecorationInstalled(const char* name) {
                              QStringLiteral("/wayland-decoration-client/lib%1.so").arg(name));
 }
 
-// weston with no output but memory: the program's window shows nowhere, and
-// the compositor keeps whatever size the program gives it.
-class HeadlessWeston {
+// A session bus of the test's own, for what needs one.
+class PrivateSessionBus {
 public:
-    HeadlessWeston() {
-        if (!runtime_.isValid()) {
-            error_ = QStringLiteral("no runtime folder: ") + runtime_.errorString();
+    PrivateSessionBus() {
+        process_ = Start(QStringLiteral("dbus-daemon"),
+                         {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                          QStringLiteral("--print-address=1")},
+                         QProcessEnvironment::systemEnvironment());
+        address_ = QString::fromLatin1(LineFrom(*process_));
+    }
+    ~PrivateSessionBus() { End(*process_); }
+    PrivateSessionBus(const PrivateSessionBus&) = delete;
+    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
+
+    // Empty where the bus did not start.
+    const QString& Address() const { return address_; }
+
+    // The first line the process writes on its standard output.
+    static QByteArray LineFrom(QProcess& process) {
+        QByteArray said;
+        const QDeadlineTimer deadline(kPatienceMs);
+        while (!said.contains('\n') &&
+               process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+            said += process.readAllStandardOutput();
+        }
+        return said.trimmed();
+    }
+
+private:
+    std::unique_ptr<QProcess> process_;
+    QString address_;
+};
+
+// A compositor with no output but memory: the program's window shows
+// nowhere, and its sizes show in the protocol log.
+class HeadlessCompositor {
+public:
+    enum Kind { Weston, Mutter };
+
+    explicit HeadlessCompositor(Kind kind) {
+        if (!runtime_.isValid() || !home_.isValid()) {
+            error_ = QStringLiteral("no runtime folder");
             return;
         }
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("HOME"), home_.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        process_ = Start(QStringLiteral("weston"),
-                         {QStringLiteral("--backend=headless-backend.so"),
-                          QStringLiteral("--use-pixman"), QStringLiteral("--no-config"),
-                          QStringLiteral("--width=%1").arg(VirtualDisplay::kWidth),
-                          QStringLiteral("--height=%1").arg(VirtualDisplay::kHeight),
-                          QStringLiteral("--socket=") + kSocket},
-                         environment);
+        const QStringList size = {QStringLiteral("%1x%2")
+                                      .arg(VirtualDisplay::kWidth)
+                                      .arg(VirtualDisplay::kHeight)};
+        if (kind == Weston) {
+            process_ = Start(QStringLiteral("weston"),
+                             {QStringLiteral("--backend=headless-backend.so"),
+                              QStringLiteral("--use-pixman"), QStringLiteral("--no-config"),
+                              QStringLiteral("--width=%1").arg(VirtualDisplay::kWidth),
+                              QStringLiteral("--height=%1").arg(VirtualDisplay::kHeight),
+                              QStringLiteral("--socket=") + kSocket},
+                             environment);
+        } else {
+            // GNOME's own compositor, as GNOME 43 and 48 run it; it keeps
+            // its settings in memory, and names itself on a bus of its own.
+            bus_ = std::make_unique<PrivateSessionBus>();
+            if (bus_->Address().isEmpty()) {
+                error_ = QStringLiteral("dbus-daemon gave no address");
+                return;
+            }
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_->Address());
+            environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+            process_ = Start(QStringLiteral("mutter"),
+                             {QStringLiteral("--headless"), QStringLiteral("--wayland"),
+                              QStringLiteral("--no-x11"),
+                              QStringLiteral("--wayland-display=") + kSocket,
+                              QStringLiteral("--virtual-monitor"), size.constFirst()},
+                             environment);
+        }
         const QDeadlineTimer deadline(kPatienceMs);
         while (!QFileInfo::exists(runtime_.filePath(kSocket))) {
-            // Also the pause between looks: it returns early if weston ends.
+            // Also the pause between looks: it returns early if the compositor ends.
             if (process_->waitForFinished(10) || deadline.hasExpired()) {
-                error_ = QStringLiteral("weston made no socket; it wrote:\n") +
+                error_ = QStringLiteral("the compositor made no socket; it wrote:\n") +
                          QString::fromLocal8Bit(process_->readAllStandardError());
                 return;
             }
         }
     }
 
-    ~HeadlessWeston() {
+    ~HeadlessCompositor() {
         if (process_) {
             process_->terminate();
             if (!process_->waitForFinished(kPatienceMs)) {
@@ -98,8 +155,8 @@ public:
         }
     }
 
-    HeadlessWeston(const HeadlessWeston&) = delete;
-    HeadlessWeston& operator=(const HeadlessWeston&) = delete;
+    HeadlessCompositor(const HeadlessCompositor&) = delete;
+    HeadlessCompositor& operator=(const HeadlessCompositor&) = delete;
 
     bool Ready() const { return error_.isEmpty(); }
     const QString& Error() const { return error_; }
@@ -122,42 +179,54 @@ public:
 
 private:
     QTemporaryDir runtime_;
+    QTemporaryDir home_;
+    std::unique_ptr<PrivateSessionBus> bus_;
     std::unique_ptr<QProcess> process_;
     QString error_;
 };
 
-// What the program declared its window, up to the first frame it drew.
+// What the program declared its window, and the sizes the compositor gave
+// it, up to the first frame it drew; or, where the compositor sizes the
+// window (GNOME's does), up to the first size it gave.
 struct Declared {
     QList<QSize> sizes;
+    QList<QSize> given;
     bool drawn = false;
     // The program's own lines, and the log for a failure's message.
     std::string lines;
     std::string log;
 };
 
-Declared UntilFirstFrame(QProcess& program) {
+Declared Declarations(QProcess& program, bool untilSized) {
     // The log of Qt 6.4 names objects "xdg_surface@13", that of 6.8 "xdg_surface#14".
     static const QRegularExpression geometry(QStringLiteral(
         R"(-> xdg_surface[@#]\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))"));
+    static const QRegularExpression configure(
+        QStringLiteral(R"(xdg_toplevel[@#]\d+\.configure\((\d+), (\d+),)"));
     static const QRegularExpression attach(QStringLiteral(R"(-> wl_surface[@#]\d+\.attach\()"));
     Declared declared;
+    const auto done = [&] { return declared.drawn && (!untilSized || !declared.given.isEmpty()); };
     QByteArray pending;
     const QDeadlineTimer deadline(kPatienceMs);
-    while (!declared.drawn && !deadline.hasExpired()) {
+    while (!done() && !deadline.hasExpired()) {
         if (!program.waitForReadyRead(100) && program.state() == QProcess::NotRunning) {
             break;
         }
         pending += program.readAllStandardError();
         qsizetype end = 0;
-        while (!declared.drawn && (end = pending.indexOf('\n')) >= 0) {
+        while (!done() && (end = pending.indexOf('\n')) >= 0) {
             const QString line = QString::fromLocal8Bit(pending.left(end));
             pending.remove(0, end + 1);
             declared.log += line.toStdString() + '\n';
+            const QRegularExpressionMatch declaration = geometry.match(line);
+            const QRegularExpressionMatch answer = configure.match(line);
             if (line.startsWith(QLatin1String("figuras: "))) {
                 declared.lines += line.toStdString() + '\n';
-            } else if (const QRegularExpressionMatch found = geometry.match(line);
-                       found.hasMatch()) {
-                declared.sizes.append(QSize(found.captured(1).toInt(), found.captured(2).toInt()));
+            } else if (declaration.hasMatch()) {
+                declared.sizes.append(
+                    QSize(declaration.captured(1).toInt(), declaration.captured(2).toInt()));
+            } else if (answer.hasMatch() && answer.captured(1) != QLatin1String("0")) {
+                declared.given.append(QSize(answer.captured(1).toInt(), answer.captured(2).toInt()));
             } else if (attach.match(line).hasMatch() && !declared.sizes.isEmpty()) {
                 declared.drawn = true;
             }
@@ -167,9 +236,12 @@ Declared UntilFirstFrame(QProcess& program) {
 }
 
 // Qt's own decorations: the plain one of every Qt, GNOME's of Qt 6.8 with
-// its shadow, and what Qt chooses on GNOME (GNOME's where it has it).
+// its shadow, and what Qt chooses on GNOME (GNOME's where it has it), on
+// weston, which leaves the window the size it declares, and on GNOME's own
+// compositor, which gives it the size it first declared.
 struct Decoration {
     const char* what;
+    HeadlessCompositor::Kind compositor;
     const char* plugin;
     const char* desktop;
     friend void PrintTo(const Decoration& d, std::ostream* os) { *os << d.what; }
@@ -177,73 +249,73 @@ struct Decoration {
 
 class DecoratedWindow : public testing::TestWithParam<Decoration> {};
 
-// A compositor answers the first size it is shown and GNOME's keeps it; a
-// race with the frame's drawing gave another one in some starts, so the
-// window is started a few times.
+// A race with the frame's drawing gave another first size in some starts,
+// so the window is started a few times.
 TEST_P(DecoratedWindow, IsDeclaredAtItsOuterSizeFromTheFirstDeclarationOn) {
-    const char* plugin = GetParam().plugin;
-    if (plugin != nullptr && !DecorationInstalled(plugin)) {
-        GTEST_SKIP() << "Qt " << qVersion() << " has no decoration '" << plugin
+    const Decoration& row = GetParam();
+    if (row.plugin != nullptr && !DecorationInstalled(row.plugin)) {
+        GTEST_SKIP() << "Qt " << qVersion() << " has no decoration '" << row.plugin
                      << "' (GNOME's came with Qt 6.8): no decoration here draws a shadow";
     }
-    const HeadlessWeston weston;
-    ASSERT_TRUE(weston.Ready()) << weston.Error().toStdString();
-    QProcessEnvironment environment = weston.ClientEnvironment();
-    if (plugin != nullptr) {
-        environment.insert(QStringLiteral("QT_WAYLAND_DECORATION"), QLatin1String(plugin));
+    const HeadlessCompositor compositor(row.compositor);
+    ASSERT_TRUE(compositor.Ready()) << compositor.Error().toStdString();
+    QProcessEnvironment environment = compositor.ClientEnvironment();
+    if (row.plugin != nullptr) {
+        environment.insert(QStringLiteral("QT_WAYLAND_DECORATION"), QLatin1String(row.plugin));
     }
-    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QLatin1String(GetParam().desktop));
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QLatin1String(row.desktop));
     const QSize outer = FigurasWindow::Places().Form1.size();
+    const bool sized = row.compositor == HeadlessCompositor::Mutter;
     constexpr int kStarts = 8;
     for (int start = 1; start <= kStarts; ++start) {
         const auto program = Start(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
-        const Declared declared = UntilFirstFrame(*program);
+        const Declared declared = Declarations(*program, sized);
         End(*program);
-        ASSERT_TRUE(declared.drawn) << "start " << start << ": no frame drawn; the log:\n"
-                                    << declared.log;
+        ASSERT_TRUE(declared.drawn && (!sized || !declared.given.isEmpty()))
+            << "start " << start << ": no frame drawn or no size given; the log:\n"
+            << declared.log;
         for (const QSize& size : declared.sizes) {
-            EXPECT_EQ(size, outer) << "start " << start << " declared " << testing::PrintToString(declared.sizes);
+            EXPECT_EQ(size, outer) << "start " << start << " declared "
+                                   << testing::PrintToString(declared.sizes);
+        }
+        for (const QSize& size : declared.given) {
+            EXPECT_EQ(size, outer) << "start " << start << " was given "
+                                   << testing::PrintToString(declared.given);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , DecoratedWindow,
-    testing::Values(Decoration{"plain", "bradient", "KDE"},
-                    Decoration{"GNOME's with a shadow", "adwaita", "GNOME"},
-                    Decoration{"chosen on GNOME", nullptr, "GNOME"}),
+    testing::Values(
+        Decoration{"plain", HeadlessCompositor::Weston, "bradient", "KDE"},
+        Decoration{"GNOME's with a shadow", HeadlessCompositor::Weston, "adwaita", "GNOME"},
+        Decoration{"chosen on GNOME", HeadlessCompositor::Weston, nullptr, "GNOME"},
+        Decoration{"chosen on GNOME by its compositor", HeadlessCompositor::Mutter, nullptr,
+                   "GNOME"}),
     CaseName());
 
-// A private session bus with a settings portal on it that gives GNOME's
-// text size.
+// A settings portal that gives GNOME's text size, on a bus of its own.
 class SettingsPortal {
 public:
     explicit SettingsPortal(double factor) {
-        bus_ = Start(QStringLiteral("dbus-daemon"),
-                     {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                      QStringLiteral("--print-address=1")},
-                     QProcessEnvironment::systemEnvironment());
-        const QByteArray address = LineFrom(*bus_);
-        if (address.isEmpty()) {
+        if (bus_.Address().isEmpty()) {
             error_ = QStringLiteral("dbus-daemon gave no address");
             return;
         }
-        address_ = QString::fromLatin1(address);
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_.Address());
         portal_ = Start(QStringLiteral(SETTINGS_PORTAL), {QString::number(factor)}, environment);
-        if (LineFrom(*portal_) != "ready") {
+        if (PrivateSessionBus::LineFrom(*portal_) != "ready") {
             error_ = QStringLiteral("the portal did not start: ") +
                      QString::fromLocal8Bit(portal_->readAllStandardError());
         }
     }
 
     ~SettingsPortal() {
-        for (QProcess* process : {portal_.get(), bus_.get()}) {
-            if (process != nullptr) {
-                End(*process);
-            }
+        if (portal_) {
+            End(*portal_);
         }
     }
 
@@ -252,21 +324,11 @@ public:
 
     bool Ready() const { return error_.isEmpty(); }
     const QString& Error() const { return error_; }
-    const QString& Address() const { return address_; }
+    const QString& Address() const { return bus_.Address(); }
 
 private:
-    static QByteArray LineFrom(QProcess& process) {
-        QByteArray said;
-        const QDeadlineTimer deadline(kPatienceMs);
-        while (!said.contains('\n') && process.waitForReadyRead(deadline.remainingTime())) {
-            said += process.readAllStandardOutput();
-        }
-        return said.trimmed();
-    }
-
-    std::unique_ptr<QProcess> bus_;
+    PrivateSessionBus bus_;
     std::unique_ptr<QProcess> portal_;
-    QString address_;
     QString error_;
 };
 
@@ -284,7 +346,7 @@ class DesktopTextSize : public testing::TestWithParam<TextSize> {};
 // GNOME's "Large Text" on Wayland scales the window as the same resolution
 // does on X, where GNOME's settings daemon makes it Xft.dpi.
 TEST_P(DesktopTextSize, ScalesTheWindowAsTheResolutionDoes) {
-    const HeadlessWeston weston;
+    const HeadlessCompositor weston(HeadlessCompositor::Weston);
     ASSERT_TRUE(weston.Ready()) << weston.Error().toStdString();
     const SettingsPortal portal(GetParam().factor);
     ASSERT_TRUE(portal.Ready()) << portal.Error().toStdString();
@@ -292,7 +354,7 @@ TEST_P(DesktopTextSize, ScalesTheWindowAsTheResolutionDoes) {
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), portal.Address());
     environment.insert(QStringLiteral("QT_WAYLAND_DECORATION"), QStringLiteral("bradient"));
     const auto program = Start(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
-    const Declared declared = UntilFirstFrame(*program);
+    const Declared declared = Declarations(*program, false);
     End(*program);
     ASSERT_TRUE(declared.drawn) << "no frame drawn; the log:\n" << declared.log;
     EXPECT_EQ(declared.lines, GetParam().line);
