@@ -18,8 +18,8 @@ constexpr int kAdwaitaShadow = 10;
 
 bool DecorationInstalled(const QByteArray& name) {
     return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                             QLatin1String("/wayland-decoration-client/lib") +
-                             QLatin1String(name) + QLatin1String(".so"));
+                             QLatin1String("/wayland-decoration-client/lib") + QLatin1String(name) +
+                             QLatin1String(".so"));
 }
 
 // Where the compositor leaves the frame to the client, Qt's Wayland plugin

@@ -13,8 +13,8 @@ class QWindow;
 
 // Tells when the frame a window manager draws around a top-level widget
 // becomes known or changes: the frame the user sees, without the shadow a
-// decoration may draw around it. It is known only after the window manager has
-// reparented the shown window, and Qt sends no event of its own for it; it
+// decoration may draw around it. It is known only after the window manager
+// has reparented the shown window, and Qt sends no event of its own for it; it
 // shows when the native window is next exposed, moved or resized, or when
 // the window manager reparents it or sets a property on it (the frame's
 // extents among them) without any of those. Without a window manager there

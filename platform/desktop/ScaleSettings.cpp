@@ -179,7 +179,8 @@ std::optional<qint64> XSettingsInteger(const QByteArray& data, QByteArrayView na
 
 // Xft/DPI as the settings daemon of the screen publishes it, if one runs.
 std::optional<qint64> XSettingsDpi(xcb_connection_t* connection, int screenNumber) {
-    const xcb_atom_t selection = Atom(connection, "_XSETTINGS_S" + QByteArray::number(screenNumber));
+    const xcb_atom_t selection =
+        Atom(connection, "_XSETTINGS_S" + QByteArray::number(screenNumber));
     const std::unique_ptr<xcb_get_selection_owner_reply_t, Free> owner(
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection),
                                       nullptr));
@@ -264,15 +265,15 @@ Resolution ChooseResolution(const ResolutionSources& sources) {
         return chosen;
     }
     if (sources.wayland) {
-        if (take(whole(sources.waylandDpi), "QT_WAYLAND_FORCE_DPI",
-                 sources.waylandDpi.value_or(""), kResolution)) {
+        if (take(whole(sources.waylandDpi), "QT_WAYLAND_FORCE_DPI", sources.waylandDpi.value_or(""),
+                 kResolution)) {
             chosen.users = true;
             return chosen;
         }
         if (sources.textScaling) {
             const double dpi = *sources.textScaling * kDesignDpi;
             take(std::isfinite(dpi) && std::abs(dpi) < 1e9 ? std::optional(std::llround(dpi))
-                                                              : std::optional<qint64>(0),
+                                                           : std::optional<qint64>(0),
                  "text-scaling-factor", QByteArray::number(*sources.textScaling),
                  "a scale from 0.5 to 8");
         }
@@ -299,8 +300,9 @@ void IgnoreUnusableScaleSettings(std::string_view program) {
         }
     }
     ResolutionSources sources;
-    for (const auto& [variable, source] : {std::pair{"QT_FONT_DPI", &sources.fontDpi},
-                                           std::pair{"QT_WAYLAND_FORCE_DPI", &sources.waylandDpi}}) {
+    for (const auto& [variable, source] :
+         {std::pair{"QT_FONT_DPI", &sources.fontDpi},
+          std::pair{"QT_WAYLAND_FORCE_DPI", &sources.waylandDpi}}) {
         if (qEnvironmentVariableIsSet(variable)) {
             *source = qgetenv(variable);
         }

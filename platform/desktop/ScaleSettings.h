@@ -70,6 +70,6 @@ double ScaleSettingFor(const QScreen& screen);
 // On Wayland the toolkit has 96 per inch whatever the desktop's text size;
 // GNOME publishes that size through the settings portal, asked here once,
 // briefly, where a session bus and the portal are there and the user has
-// set no resolution of their own (QT_FONT_DPI, QT_WAYLAND_FORCE_DPI). What it asks of the resolution the toolkit reports; 1
-// elsewhere. Called once the toolkit has started.
+// set no resolution of their own (QT_FONT_DPI, QT_WAYLAND_FORCE_DPI). What it asks of the
+// resolution the toolkit reports; 1 elsewhere. Called once the toolkit has started.
 double DesktopTextScale();

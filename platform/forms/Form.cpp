@@ -59,6 +59,7 @@ public:
     // The window manager's frame, once known.
     const QMargins& Frame() const { return frameWatch_.Margins(); }
 
+    // Shown at its outer size from the first size a compositor sees on.
     void ShowWhole() {
         show();
         frameWatch_.Shown();
@@ -193,10 +194,10 @@ int TForm::ScreenPixelsPerInch() {
     // The scale the user set for Qt programs, and the desktop's text size
     // where the toolkit does not see it, count as so much more resolution.
     const int pixelsPerInch =
-        screen != nullptr ? static_cast<int>(std::lround(screen->logicalDotsPerInch() *
-                                                         ScaleSettingFor(*screen) *
-                                                         DesktopTextScale()))
-                          : 0;
+        screen != nullptr
+            ? static_cast<int>(std::lround(screen->logicalDotsPerInch() * ScaleSettingFor(*screen) *
+                                           DesktopTextScale()))
+            : 0;
     return pixelsPerInch > 0 ? pixelsPerInch : 96;
 }
 

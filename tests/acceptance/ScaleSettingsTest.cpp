@@ -198,13 +198,15 @@ TEST_P(SettingsDaemon, GivesTheWindowItsResolutionWithinTheGuard) {
            daemon->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
         said += daemon->readAllStandardError();
     }
-    ASSERT_TRUE(said.contains("Took ownership")) << "xsettingsd did not start: " << said.toStdString();
+    ASSERT_TRUE(said.contains("Took ownership"))
+        << "xsettingsd did not start: " << said.toStdString();
 
     FigurasWindow window(display);
     ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
     const LayoutScale scale(row.dpi);
     const QSize outer = FigurasWindow::Places().Form1.size();
-    EXPECT_EQ(window.Geometry().size(), QSize(scale.Edge(outer.width()), scale.Edge(outer.height())));
+    EXPECT_EQ(window.Geometry().size(),
+              QSize(scale.Edge(outer.width()), scale.Edge(outer.height())));
     ASSERT_TRUE(window.Close());
     daemon->terminate();
     daemon->waitForFinished(VirtualDisplay::kPatienceMs);

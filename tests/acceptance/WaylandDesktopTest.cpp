@@ -107,9 +107,8 @@ public:
         environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
         environment.insert(QStringLiteral("HOME"), home_.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        const QStringList size = {QStringLiteral("%1x%2")
-                                      .arg(VirtualDisplay::kWidth)
-                                      .arg(VirtualDisplay::kHeight)};
+        const QStringList size = {
+            QStringLiteral("%1x%2").arg(VirtualDisplay::kWidth).arg(VirtualDisplay::kHeight)};
         if (kind == Weston) {
             process_ = Start(QStringLiteral("weston"),
                              {QStringLiteral("--backend=headless-backend.so"),
@@ -128,12 +127,12 @@ public:
             }
             environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_->Address());
             environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-            process_ = Start(QStringLiteral("mutter"),
-                             {QStringLiteral("--headless"), QStringLiteral("--wayland"),
-                              QStringLiteral("--no-x11"),
-                              QStringLiteral("--wayland-display=") + kSocket,
-                              QStringLiteral("--virtual-monitor"), size.constFirst()},
-                             environment);
+            process_ =
+                Start(QStringLiteral("mutter"),
+                      {QStringLiteral("--headless"), QStringLiteral("--wayland"),
+                       QStringLiteral("--no-x11"), QStringLiteral("--wayland-display=") + kSocket,
+                       QStringLiteral("--virtual-monitor"), size.constFirst()},
+                      environment);
         }
         const QDeadlineTimer deadline(kPatienceMs);
         while (!QFileInfo::exists(runtime_.filePath(kSocket))) {
@@ -226,7 +225,8 @@ Declared Declarations(QProcess& program, bool untilSized) {
                 declared.sizes.append(
                     QSize(declaration.captured(1).toInt(), declaration.captured(2).toInt()));
             } else if (answer.hasMatch() && answer.captured(1) != QLatin1String("0")) {
-                declared.given.append(QSize(answer.captured(1).toInt(), answer.captured(2).toInt()));
+                declared.given.append(
+                    QSize(answer.captured(1).toInt(), answer.captured(2).toInt()));
             } else if (attach.match(line).hasMatch() && !declared.sizes.isEmpty()) {
                 declared.drawn = true;
             }
@@ -275,24 +275,24 @@ TEST_P(DecoratedWindow, IsDeclaredAtItsOuterSizeFromTheFirstDeclarationOn) {
             << "start " << start << ": no frame drawn or no size given; the log:\n"
             << declared.log;
         for (const QSize& size : declared.sizes) {
-            EXPECT_EQ(size, outer) << "start " << start << " declared "
-                                   << testing::PrintToString(declared.sizes);
+            EXPECT_EQ(size, outer)
+                << "start " << start << " declared " << testing::PrintToString(declared.sizes);
         }
         for (const QSize& size : declared.given) {
-            EXPECT_EQ(size, outer) << "start " << start << " was given "
-                                   << testing::PrintToString(declared.given);
+            EXPECT_EQ(size, outer)
+                << "start " << start << " was given " << testing::PrintToString(declared.given);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , DecoratedWindow,
-    testing::Values(
-        Decoration{"plain", HeadlessCompositor::Weston, "bradient", "KDE"},
-        Decoration{"GNOME's with a shadow", HeadlessCompositor::Weston, "adwaita", "GNOME"},
-        Decoration{"chosen on GNOME", HeadlessCompositor::Weston, nullptr, "GNOME"},
-        Decoration{"chosen on GNOME by its compositor", HeadlessCompositor::Mutter, nullptr,
-                   "GNOME"}),
+    testing::Values(Decoration{"plain", HeadlessCompositor::Weston, "bradient", "KDE"},
+                    Decoration{"GNOME's with a shadow", HeadlessCompositor::Weston, "adwaita",
+                               "GNOME"},
+                    Decoration{"chosen on GNOME", HeadlessCompositor::Weston, nullptr, "GNOME"},
+                    Decoration{"chosen on GNOME by its compositor", HeadlessCompositor::Mutter,
+                               nullptr, "GNOME"}),
     CaseName());
 
 // A settings portal that gives GNOME's text size, on a bus of its own.

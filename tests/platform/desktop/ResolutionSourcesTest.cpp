@@ -58,93 +58,52 @@ TEST_P(ResolutionSourcesCases, GiveTheResolutionTheWindowScalesTo) {
     EXPECT_EQ(ignored, row.ignored);
 }
 
-const std::string kXftDpi1000 = "Xft.dpi '1000' is not a resolution from 48 to 768; it is ignored";
+std::string Ignored(const char* setting, const char* value, const char* wanted) {
+    return std::string(setting) + " '" + value + "' is not " + wanted + "; it is ignored";
+}
 
-// Columns: platform, QT_FONT_DPI, Xft.dpi, XSETTINGS, text-scaling-factor -> resolution,
-// the lines; then QT_WAYLAND_FORCE_DPI.
+constexpr const char* kDpi = "a resolution from 48 to 768";
+constexpr const char* kDaemonDpi = "a resolution from 48 to 768 in 1024ths";
+constexpr const char* kScale = "a scale from 0.5 to 8";
+const std::string kXft1000 = Ignored("Xft.dpi", "1000", kDpi);
+const std::string kDaemon20 = Ignored("Xft/DPI", "20480", kDaemonDpi);
+const std::string kDaemon1000 = Ignored("Xft/DPI", "1024000", kDaemonDpi);
+const std::string kFont1000 = Ignored("QT_FONT_DPI", "1000", kDpi);
+const std::string kFont10 = Ignored("QT_FONT_DPI", "10", kDpi);
+const std::string kForce1000 = Ignored("QT_WAYLAND_FORCE_DPI", "1000", kDpi);
+const std::string kText20 = Ignored("text-scaling-factor", "20", kScale);
+const std::string kText0 = Ignored("text-scaling-factor", "0", kScale);
+
+// Columns: platform, QT_FONT_DPI, Xft.dpi, XSETTINGS, text-scaling-factor ->
+// resolution, lines; then QT_WAYLAND_FORCE_DPI.
 INSTANTIATE_TEST_SUITE_P(
     , ResolutionSourcesCases,
     testing::Values(
         Sources{"x11 nothing", kX11, kNone, kNone, kNone, kNone, 96, {}},
         Sources{"x11 resource", kX11, kNone, "144", kNone, kNone, 144, {}},
         Sources{"x11 resource not a number", kX11, kNone, "large", kNone, kNone, 96, {}},
-        Sources{"x11 resource 1000", kX11, kNone, "1000", kNone, kNone, 96, {kXftDpi1000}},
+        Sources{"x11 resource 1000", kX11, kNone, "1000", kNone, kNone, 96, {kXft1000}},
         Sources{"x11 xsettings", kX11, kNone, kNone, 120, kNone, 120, {}},
         Sources{"x11 xsettings before the resource", kX11, kNone, "144", 120, kNone, 120, {}},
-        Sources{"x11 xsettings 20",
-                kX11,
-                kNone,
-                kNone,
-                20,
-                kNone,
-                96,
-                {"Xft/DPI '20480' is not a resolution from 48 to 768 in 1024ths; it is ignored"}},
-        Sources{"x11 xsettings 1000 then the resource",
-                kX11,
-                kNone,
-                "144",
-                1000,
-                kNone,
-                144,
-                {"Xft/DPI '1024000' is not a resolution from 48 to 768 in 1024ths; it is "
-                 "ignored"}},
+        Sources{"x11 xsettings 20", kX11, kNone, kNone, 20, kNone, 96, {kDaemon20}},
+        Sources{"x11 xsettings 1000", kX11, kNone, "144", 1000, kNone, 144, {kDaemon1000}},
         Sources{"x11 xsettings edges", kX11, kNone, kNone, 768, kNone, 768, {}},
         Sources{"x11 text factor is the daemon's", kX11, kNone, kNone, kNone, 1.5, 96, {}},
         Sources{"x11 font dpi first", kX11, "110", "144", 120, kNone, 110, {}},
-        Sources{"x11 font dpi 1000 then xsettings",
-                kX11,
-                "1000",
-                "144",
-                120,
-                kNone,
-                120,
-                {"QT_FONT_DPI '1000' is not a resolution from 48 to 768; it is ignored"}},
-        Sources{"x11 all unusable",
-                kX11,
-                "10",
-                "1000",
-                20,
-                kNone,
-                96,
-                {"QT_FONT_DPI '10' is not a resolution from 48 to 768; it is ignored",
-                 "Xft/DPI '20480' is not a resolution from 48 to 768 in 1024ths; it is ignored",
-                 kXftDpi1000}},
+        Sources{"x11 font dpi 1000", kX11, "1000", "144", 120, kNone, 120, {kFont1000}},
+        Sources{"x11 unusable", kX11, "10", "1000", 20, kNone, 96, {kFont10, kDaemon20, kXft1000}},
+        Sources{"x11 no force dpi", kX11, kNone, "144", kNone, kNone, 144, {}, "110"},
         Sources{"wayland nothing", kWayland, kNone, kNone, kNone, kNone, 96, {}},
         Sources{"wayland text factor 1_25", kWayland, kNone, kNone, kNone, 1.25, 120, {}},
         Sources{"wayland text factor 1_5", kWayland, kNone, kNone, kNone, 1.5, 144, {}},
         Sources{"wayland text factor 0_5", kWayland, kNone, kNone, kNone, 0.5, 48, {}},
-        Sources{"wayland text factor 20",
-                kWayland,
-                kNone,
-                kNone,
-                kNone,
-                20.0,
-                96,
-                {"text-scaling-factor '20' is not a scale from 0.5 to 8; it is ignored"}},
-        Sources{"wayland text factor 0",
-                kWayland,
-                kNone,
-                kNone,
-                kNone,
-                0.0,
-                96,
-                {"text-scaling-factor '0' is not a scale from 0.5 to 8; it is ignored"}},
+        Sources{"wayland text factor 20", kWayland, kNone, kNone, kNone, 20.0, 96, {kText20}},
+        Sources{"wayland text factor 0", kWayland, kNone, kNone, kNone, 0.0, 96, {kText0}},
         Sources{"wayland x sources are not there", kWayland, kNone, "144", 120, kNone, 96, {}},
-        Sources{"wayland font dpi before the text factor", kWayland, "120", kNone, kNone, 1.5, 120,
-                {}},
-        Sources{"wayland force dpi before the text factor", kWayland, kNone, kNone, kNone, 1.5, 110,
-                {}, "110"},
-        Sources{"wayland force dpi 1000 then the text factor",
-                kWayland,
-                kNone,
-                kNone,
-                kNone,
-                1.5,
-                144,
-                {"QT_WAYLAND_FORCE_DPI '1000' is not a resolution from 48 to 768; it is ignored"},
-                "1000"},
-        Sources{"x11 wayland force dpi is not there", kX11, kNone, "144", kNone, kNone, 144, {},
-                "110"}),
+        Sources{"wayland font dpi first", kWayland, "120", kNone, kNone, 1.5, 120, {}},
+        Sources{"wayland force dpi first", kWayland, kNone, kNone, kNone, 1.5, 110, {}, "110"},
+        Sources{
+            "wayland force 1000", kWayland, kNone, kNone, kNone, 1.5, 144, {kForce1000}, "1000"}),
     CaseName());
 
 } // namespace
