@@ -16,7 +16,7 @@ FIGURAS_TEST_PACKAGES=(
     fonts-dejavu-core dbus-x11 xclip openbox libxcb-xtest0-dev
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 orca
     desktop-file-utils appstream file man-db lintian
-    weston qt6-wayland
+    weston qt6-wayland xsettingsd mutter
 )
 
 as_root() {

@@ -2,11 +2,51 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
+
+namespace {
+
+// Qt 6.8's GNOME decoration (adwaita) draws a shadow this wide all round.
+constexpr int kAdwaitaShadow = 10;
+
+bool DecorationInstalled(const QByteArray& name) {
+    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                             QLatin1String("/wayland-decoration-client/lib") + QLatin1String(name) +
+                             QLatin1String(".so"));
+}
+
+// Where the compositor leaves the frame to the client, Qt's Wayland plugin
+// draws it, and reports as the frame all it draws around the client area,
+// the decoration's shadow included. The compositor shows and places the
+// window without the shadow, and so the user sees it: the window's outer
+// size is the frame's without it. Qt tells no one the shadow's width; of its
+// own decorations GNOME's alone draws one, the one it chooses on GNOME and
+// where QT_WAYLAND_DECORATION names it, and not around a maximised window.
+QMargins ToolkitShadow(const QWindow& window, const QMargins& frame) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+        (window.windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0 ||
+        !DecorationInstalled("adwaita")) {
+        return {};
+    }
+    const QByteArray named = qgetenv("QT_WAYLAND_DECORATION");
+    const bool adwaita = !named.isEmpty() && DecorationInstalled(named)
+                             ? named == "adwaita"
+                             : qgetenv("XDG_CURRENT_DESKTOP").split(':').contains("GNOME");
+    const QMargins shadow(kAdwaitaShadow, kAdwaitaShadow, kAdwaitaShadow, kAdwaitaShadow);
+    // A compositor that draws the frame itself leaves the toolkit none to draw.
+    const bool drawn = frame.left() >= shadow.left() && frame.top() >= shadow.top() &&
+                       frame.right() >= shadow.right() && frame.bottom() >= shadow.bottom();
+    return adwaita && drawn ? shadow : QMargins();
+}
+
+} // namespace
 
 FrameWatch::FrameWatch(QWidget& window, std::function<void(const QMargins&)> changed)
     : window_(window), changed_(std::move(changed)) {
@@ -72,8 +112,13 @@ void FrameWatch::CheckSoon() {
 }
 
 void FrameWatch::Check() {
-    if (watched_ != nullptr && watched_->frameMargins() != margins_) {
-        margins_ = watched_->frameMargins();
+    if (watched_ == nullptr) {
+        return;
+    }
+    const QMargins drawn = watched_->frameMargins();
+    const QMargins seen = drawn - ToolkitShadow(*watched_, drawn);
+    if (seen != margins_) {
+        margins_ = seen;
         changed_(margins_);
     }
 }

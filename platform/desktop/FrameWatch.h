@@ -12,8 +12,9 @@ class QWidget;
 class QWindow;
 
 // Tells when the frame a window manager draws around a top-level widget
-// becomes known or changes. It is known only after the window manager has
-// reparented the shown window, and Qt sends no event of its own for it; it
+// becomes known or changes: the frame the user sees, without the shadow a
+// decoration may draw around it. It is known only after the window manager
+// has reparented the shown window, and Qt sends no event of its own for it; it
 // shows when the native window is next exposed, moved or resized, or when
 // the window manager reparents it or sets a property on it (the frame's
 // extents among them) without any of those. Without a window manager there
@@ -26,6 +27,12 @@ public:
     FrameWatch& operator=(const FrameWatch&) = delete;
 
     const QMargins& Margins() const { return margins_; }
+
+    // The window has just been shown. Where the toolkit draws the frame
+    // itself (on Wayland) it is known now, before the compositor has seen
+    // any size of the window: a fit told now is in the size the compositor
+    // first sees, which it may keep.
+    void Shown() { Check(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -67,6 +67,12 @@ public:
     // The window manager's frame, once known.
     const QMargins& Frame() const { return frameWatch_.Margins(); }
 
+    // Shown at its outer size from the first size a compositor sees on.
+    void ShowWhole() {
+        show();
+        frameWatch_.Shown();
+    }
+
 protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::Resize) {
@@ -199,10 +205,12 @@ void TForm::ScaleToDisplay(int pixelsPerInch) {
 
 int TForm::ScreenPixelsPerInch() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    // The scale the user set for Qt programs counts as so much more resolution.
+    // The scale the user set for Qt programs, and the desktop's text size
+    // where the toolkit does not see it, count as so much more resolution.
     const int pixelsPerInch =
         screen != nullptr
-            ? static_cast<int>(std::lround(screen->logicalDotsPerInch() * ScaleSettingFor(*screen)))
+            ? static_cast<int>(std::lround(screen->logicalDotsPerInch() * ScaleSettingFor(*screen) *
+                                           DesktopTextScale()))
             : 0;
     return pixelsPerInch > 0 ? pixelsPerInch : 96;
 }
@@ -244,7 +252,7 @@ void TForm::Show() {
     if (Widget()->focusWidget() == nullptr) {
         Widget()->setFocus(Qt::OtherFocusReason);
     }
-    Widget()->show();
+    WidgetAs<Window>().ShowWhole();
 }
 
 void TForm::ControlChanged(TControl&) {

@@ -1,6 +1,6 @@
 // Every way a user sets a scale gives the whole window at that scale: the
-// X resource Xft.dpi, and the toolkit's QT_SCALE_FACTOR and
-// QT_SCREEN_SCALE_FACTORS, which the program takes over. The window, its
+// X resource Xft.dpi, the settings daemon's Xft/DPI, and the toolkit's
+// QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS, which the program takes over. The window, its
 // text, its radio indicators and the error box's icon all grow by the same
 // ratio; none of them is cancelled out or left at its 96-dpi size.
 
@@ -11,11 +11,18 @@
 #include "tests/acceptance/VirtualDisplay.h"
 #include "tests/support/QtPrinters.h"
 
+#include "support/CaseName.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -151,5 +158,77 @@ INSTANTIATE_TEST_SUITE_P(Ways, ScaleSettings,
                                                  "QT_SCREEN_SCALE_FACTORS", "2"},
                                          Setting{"QtScaleFactor2", 96, "QT_SCALE_FACTOR", "2"}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A desktop's settings daemon (xsettingsd here) publishes the resolution
+// as Xft/DPI, in 1024ths, which the toolkit takes before the Xft.dpi
+// resource. It passes the same guard as every source: one no screen has is
+// passed over with one line, for the resource or 96.
+struct DaemonResolution {
+    const char* what;
+    // Xft.dpi, where not 0.
+    int resource;
+    // Xft/DPI in whole dots per inch.
+    int daemon;
+    // The resolution the window comes up at, and the program's line about it.
+    int dpi;
+    const char* line;
+    friend void PrintTo(const DaemonResolution& r, std::ostream* os) { *os << r.what; }
+};
+
+class SettingsDaemon : public testing::TestWithParam<DaemonResolution> {};
+
+TEST_P(SettingsDaemon, GivesTheWindowItsResolutionWithinTheGuard) {
+    const DaemonResolution& row = GetParam();
+    VirtualDisplay display(
+        VirtualDisplay::Setup{.announcedDpi = row.resource, .screen = QSize(2048, 1536)});
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("xsettingsd.conf"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Xft/DPI " + QByteArray::number(row.daemon * 1024) + "\n");
+    file.close();
+    const auto daemon =
+        display.Start(QStringLiteral("xsettingsd"), {QStringLiteral("--config"), config});
+    daemon->setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    const QDeadlineTimer deadline(VirtualDisplay::kPatienceMs);
+    while (!said.contains("Took ownership") &&
+           daemon->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+        said += daemon->readAllStandardError();
+    }
+    ASSERT_TRUE(said.contains("Took ownership"))
+        << "xsettingsd did not start: " << said.toStdString();
+
+    FigurasWindow window(display);
+    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
+    const LayoutScale scale(row.dpi);
+    const QSize outer = FigurasWindow::Places().Form1.size();
+    EXPECT_EQ(window.Geometry().size(),
+              QSize(scale.Edge(outer.width()), scale.Edge(outer.height())));
+    ASSERT_TRUE(window.Close());
+    daemon->terminate();
+    daemon->waitForFinished(VirtualDisplay::kPatienceMs);
+    const QStringList own =
+        window.Errors().split(u'\n').filter(QRegularExpression(QStringLiteral("^figuras: ")));
+    EXPECT_EQ(own.join(u'\n').toStdString(), row.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SettingsDaemon,
+    testing::Values(
+        DaemonResolution{"daemon 144", 0, 144, 144, ""},
+        DaemonResolution{"daemon 144 before the resource 96", 96, 144, 144, ""},
+        DaemonResolution{"daemon 20", 0, 20, 96,
+                         "figuras: Xft/DPI '20480' is not a resolution from 48 to 768 in 1024ths; "
+                         "it is ignored"},
+        DaemonResolution{"daemon 1000", 0, 1000, 96,
+                         "figuras: Xft/DPI '1024000' is not a resolution from 48 to 768 in "
+                         "1024ths; it is ignored"},
+        DaemonResolution{"daemon 1000 then the resource 144", 144, 1000, 144,
+                         "figuras: Xft/DPI '1024000' is not a resolution from 48 to 768 in "
+                         "1024ths; it is ignored"}),
+    CaseName());
 
 } // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+# A desktop's settings portal on the session bus that knows one setting,
+# GNOME's text size: settings_portal.py FACTOR. Prints "ready" once the bus
+# knows it by the portal's name, and answers until it is ended.
+import sys
+
+from gi.repository import Gio, GLib
+
+FACTOR = float(sys.argv[1])
+NAMESPACE = "org.gnome.desktop.interface"
+KEY = "text-scaling-factor"
+
+INTERFACE = """
+<node>
+  <interface name="org.freedesktop.portal.Settings">
+    <method name="Read">
+      <arg type="s" name="namespace" direction="in"/>
+      <arg type="s" name="key" direction="in"/>
+      <arg type="v" name="value" direction="out"/>
+    </method>
+    <method name="ReadOne">
+      <arg type="s" name="namespace" direction="in"/>
+      <arg type="s" name="key" direction="in"/>
+      <arg type="v" name="value" direction="out"/>
+    </method>
+    <method name="ReadAll">
+      <arg type="as" name="namespaces" direction="in"/>
+      <arg type="a{sa{sv}}" name="value" direction="out"/>
+    </method>
+    <signal name="SettingChanged">
+      <arg type="s" name="namespace"/>
+      <arg type="s" name="key"/>
+      <arg type="v" name="value"/>
+    </signal>
+    <property name="version" type="u" access="read"/>
+  </interface>
+</node>
+"""
+
+
+def call(connection, sender, path, interface, method, parameters, invocation):
+    value = GLib.Variant("d", FACTOR)
+    if method == "ReadAll":
+        invocation.return_value(GLib.Variant("(a{sa{sv}})", ({NAMESPACE: {KEY: value}},)))
+        return
+    namespace, key = parameters.unpack()
+    if (namespace, key) != (NAMESPACE, KEY):
+        invocation.return_dbus_error("org.freedesktop.portal.Error.NotFound",
+                                     "Requested setting not found")
+        return
+    # Read, the first version's, gives the value in one variant more.
+    if method == "Read":
+        value = GLib.Variant("v", value)
+    invocation.return_value(GLib.Variant("(v)", (value,)))
+
+
+def get_property(connection, sender, path, interface, name):
+    return GLib.Variant("u", 2)
+
+
+def named(connection, name):
+    print("ready", flush=True)
+
+
+bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+node = Gio.DBusNodeInfo.new_for_xml(INTERFACE)
+bus.register_object("/org/freedesktop/portal/desktop", node.interfaces[0], call, get_property,
+                    None)
+Gio.bus_own_name_on_connection(bus, "org.freedesktop.portal.Desktop",
+                               Gio.BusNameOwnerFlags.NONE, named, None)
+GLib.MainLoop().run()
