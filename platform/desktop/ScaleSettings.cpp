@@ -38,7 +38,8 @@ constexpr int kPortalPatienceMs = 250;
 
 QString allScreens;
 QString eachScreen;
-std::string programName;
+// Names the program in the lines that say a setting is ignored.
+std::string settingsProgram;
 // The resolution is the one the user set for the toolkit.
 bool usersDpi = false;
 
@@ -64,7 +65,7 @@ QString Ignored(const char* setting, const QByteArray& value, const char* wanted
 
 void Say(const QStringList& lines) {
     for (const QString& line : lines) {
-        std::fputs((programName + ": " + line.toStdString() + '\n').c_str(), stderr);
+        std::fputs((settingsProgram + ": " + line.toStdString() + '\n').c_str(), stderr);
     }
 }
 
@@ -289,7 +290,7 @@ Resolution ChooseResolution(const ResolutionSources& sources) {
 }
 
 void IgnoreUnusableScaleSettings(std::string_view program) {
-    programName = program;
+    settingsProgram = program;
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         const QByteArray value = qgetenv("QT_SCALE_FACTOR");
         bool ok = false;
