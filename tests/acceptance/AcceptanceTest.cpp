@@ -9,6 +9,7 @@
 #include "tests/acceptance/ScreenPixels.h"
 #include "tests/acceptance/ScreenVerdict.h"
 #include "tests/acceptance/VirtualDisplay.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/ExpectedPicture.h"
 
 #include <QDeadlineTimer>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <ostream>
 
 namespace {
 
@@ -170,5 +173,64 @@ TEST_F(Acceptance, ReportsABadWidthInTheErrorBoxAndDrawsNothing) {
     EXPECT_TRUE(
         WaitForPicture(ExpectedPicture(215, 151).Rectangle(20, 10, 50, 50, clBlack, clBlack)));
 }
+
+// A keyboard whose first group types no Latin letters, and what its D key
+// types there.
+struct KeyboardGroup {
+    const char* what;
+    const char* layouts;
+    const char* keyD;
+    friend void PrintTo(const KeyboardGroup& g, std::ostream* os) { *os << g.layouts; }
+};
+
+// The program started under that keyboard, its first group active.
+class NonLatinGroup : public Acceptance, public testing::WithParamInterface<KeyboardGroup> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
+        const QString layouts = QLatin1String(GetParam().layouts);
+        ASSERT_TRUE(display_.Run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts}))
+            << "setxkbmap failed";
+        const std::optional<QString> query =
+            display_.Run(QStringLiteral("setxkbmap"), {QStringLiteral("-query")});
+        ASSERT_TRUE(query && query->contains(QStringLiteral("layout:     ") + layouts))
+            << "the keyboard is not " << layouts.toStdString() << ": "
+            << query.value_or(QString()).toStdString();
+        StartProgram();
+    }
+
+    // By the key's own symbol in that group: xdotool given a Latin letter
+    // would switch to the group that has it.
+    void PressD(const char* modifiers = "") {
+        display_.Key(QLatin1String(modifiers) + QLatin1String(GetParam().keyD));
+    }
+};
+
+TEST_P(NonLatinGroup, TheDKeyPressesDesenharAloneOnTheChosenItemAndWithAltInABox) {
+    ChooseRectangle();
+    window_->Fill(Box::Topo, QStringLiteral("10"));
+    window_->Fill(Box::Esquerda, QStringLiteral("20"));
+    window_->Fill(Box::Largura, QStringLiteral("30"));
+    window_->Fill(Box::Altura, QStringLiteral("40"));
+    // The focus leaves the boxes, which would take the letter as text.
+    window_->Choose(Kind::Retangulo);
+    PressD();
+    ExpectedPicture expected(215, 151);
+    ASSERT_TRUE(WaitForPicture(expected.Rectangle(20, 10, 50, 50, clBlack, clBlack)))
+        << "the D key alone did not press \"&Desenhar\"";
+
+    window_->Fill(Box::Topo, QStringLiteral("60"));
+    window_->Fill(Box::Esquerda, QStringLiteral("100"));
+    window_->Fill(Box::Largura, QStringLiteral("50"));
+    window_->Fill(Box::Altura, QStringLiteral("30"));
+    PressD("alt+");
+    EXPECT_TRUE(WaitForPicture(expected.Rectangle(100, 60, 150, 90, clBlack, clBlack)))
+        << "Alt and the D key did not press \"&Desenhar\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(, NonLatinGroup,
+                         testing::Values(KeyboardGroup{"Russian", "ru,us", "Cyrillic_ve"},
+                                         KeyboardGroup{"Arabic", "ara,us", "Arabic_yeh"}),
+                         CaseName());
 
 } // namespace
