@@ -1,22 +1,28 @@
-# Shared by ./run and ./test: install what is missing, configure, build.
+# Shared by ./run, ./test and the other scripts: install what is missing,
+# configure, build.
 
-# Debian packages that building and running the program need, and the
-# headless demo of ./run (a virtual display, real input events, screenshots).
+# Debian packages that building and running the program need: the toolkit,
+# its plugins for X and for Wayland (Debian only recommends the latter, and
+# without it a Wayland desktop shows the program through Xwayland), the
+# window's font, and the X library the program asks the server with.
 FIGURAS_RUN_PACKAGES=(
     build-essential cmake ninja-build
-    qt6-base-dev qt6-qpa-plugins fonts-liberation2
-    xvfb xdotool x11-utils imagemagick libxcb1-dev
+    qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-liberation2 libxcb1-dev
 )
 
-# What the tests, benchmarks and fuzzers need on top, and the checks of the
-# installed files and of the Debian package.
+# What the headless demo of ./run needs on top, only where there is no
+# display: a virtual display, real input events, screenshots.
+FIGURAS_DEMO_PACKAGES=(xvfb xdotool x11-utils imagemagick)
+
+# What the tests, benchmarks and fuzzers need on top of both, and the checks
+# of the installed files and of the Debian package.
 FIGURAS_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev clang-tidy
     fonts-dejavu-core dbus-x11 xclip openbox libxcb-xtest0-dev
     dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 orca
     desktop-file-utils appstream file man-db lintian
-    weston qt6-wayland xsettingsd mutter
+    weston xsettingsd mutter
 )
 
 as_root() {
@@ -27,25 +33,118 @@ as_root() {
     fi
 }
 
-# ensure_packages PACKAGE...: installs those not installed yet.
+# ensure_root_for PACKAGE...: returns where root's rights are at hand (as
+# root, or through sudo, which may ask for a password on the terminal); ends
+# the script otherwise, saying what to run as root instead.
+ensure_root_for() {
+    [ "$(id -u)" -eq 0 ] && return 0
+    local why
+    if ! command -v sudo >/dev/null; then
+        why="sudo is not installed"
+    elif sudo -n true 2>/dev/null; then
+        return 0
+    elif ! { : </dev/tty; } 2>/dev/null; then
+        why="sudo asks for a password and there is no terminal to ask on"
+    elif sudo -v; then
+        return 0
+    else
+        why="sudo refused"
+    fi
+    echo "Missing Debian packages, and $why: as root, run 'apt-get install --no-install-recommends $*', then this command again." >&2
+    exit 1
+}
+
+# What apt and dpkg lock while they work, each with fcntl, the first two by
+# dpkg and its front ends, the others by apt's downloads.
+FIGURAS_PACKAGE_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock
+    /var/cache/apt/archives/lock)
+
+# lock_holder FILE: prints the process that holds a lock on FILE and
+# succeeds, or fails where none does. The kernel lists every lock in
+# /proc/locks by the file's device and inode, the holder before its waiters.
+lock_holder() {
+    local major minor inode
+    read -r major minor inode < <(stat -L -c '%Hd %Ld %i' "$1" 2>/dev/null) || return 1
+    awk -v id="$(printf '%02x:%02x:%d' "$major" "$minor" "$inode")" '
+        { for (i = 2; i <= NF; i++) if ($i == id) { print $(i - 1); found = 1; exit } }
+        END { exit !found }' /proc/locks
+}
+
+# held_package_lock: prints "FILE PID" of a package lock that is held, if one is.
+held_package_lock() {
+    local file pid
+    for file in "${FIGURAS_PACKAGE_LOCKS[@]}"; do
+        if pid=$(lock_holder "$file"); then
+            echo "$file $pid"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_for_package_locks: returns once no other program holds apt's or
+# dpkg's locks, as when a desktop installs its updates, saying once what it
+# waits for.
+wait_for_package_locks() {
+    local held file pid said=
+    while held=$(held_package_lock); do
+        read -r file pid <<<"$held"
+        if [ -z "$said" ]; then
+            echo "Waiting for $(cat "/proc/$pid/comm" 2>/dev/null || echo a program) (process $pid) to release $file..."
+            said=1
+        fi
+        sleep 1
+    done
+}
+
+# apt_get LOG ARGUMENTS...: apt-get as root once the package system is free,
+# its output appended to LOG. Another program may take a lock between the
+# look and apt-get's own; then it waits and tries again.
+apt_get() {
+    local log=$1
+    shift
+    local attempt
+    for attempt in 1 2 3; do
+        wait_for_package_locks
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=60 "$@" >>"$log" 2>&1 &&
+            return 0
+        held_package_lock >/dev/null || return 1
+    done
+    return 1
+}
+
+# ensure_packages PACKAGE...: installs those not installed yet. A package
+# counts as installed once its files are in place and configured: also while
+# it waits for another package's triggers (triggers-pending, -awaited), as
+# dpkg itself counts it for dependencies. apt's output goes to a log, shown
+# only when it fails.
 ensure_packages() {
     local missing=()
     local pkg
     for pkg in "$@"; do
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$pkg")
+        case $(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null) in
+        *" ok installed" | *" ok triggers-pending" | *" ok triggers-awaited") ;;
+        *) missing+=("$pkg") ;;
+        esac
     done
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        as_root apt-get update -qq
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-        # Debian 13 writes the X font indexes of fonts-urw-base35's folder after
-        # fontconfig has cached it: that system cache is stale then, and every
-        # program a user starts writes a cache of its own under ~/.cache.
-        if command -v fc-cache >/dev/null; then
-            as_root fc-cache -s
-        fi
+    [ ${#missing[@]} -gt 0 ] || return 0
+    ensure_root_for "${missing[@]}"
+    local log
+    log=$(mktemp -t figuras-apt.XXXXXX.log)
+    echo "Installing the missing Debian packages: ${missing[*]}"
+    if ! apt_get "$log" update -qq ||
+        ! apt_get "$log" install -y -qq --no-install-recommends "${missing[@]}"; then
+        echo "Installing failed; apt's output (all of it in $log):" >&2
+        tail -n 40 "$log" >&2
+        exit 1
     fi
+    # Debian 13 writes the X font indexes of fonts-urw-base35's folder after
+    # fontconfig has cached it: that system cache is stale then, and every
+    # program a user starts writes a cache of its own under ~/.cache.
+    if command -v fc-cache >/dev/null; then
+        as_root fc-cache -s >>"$log" 2>&1
+    fi
+    rm -f "$log"
 }
 
 # configure_and_build DIR [cmake options...] [--target TARGET...]
