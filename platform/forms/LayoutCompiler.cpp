@@ -51,7 +51,10 @@ struct Property {
     std::string_view name;
     Rule rule = Rule::Integer;
     std::string_view setter;
-    std::vector<std::pair<std::string_view, std::string_view>> choices = {}; // layout, C++
+    // Layout name, C++ name. The initializer lets rows leave it out without
+    // -Wmissing-field-initializers, which newer clang-tidy calls redundant.
+    // NOLINTNEXTLINE(readability-redundant-member-init)
+    std::vector<std::pair<std::string_view, std::string_view>> choices = {};
 };
 
 struct Class {
