@@ -98,6 +98,18 @@ bool ScreenReader::StartBuses() {
     // in memory, so it starts off and no test changes the user's own.
     QProcessEnvironment launcher = DesktopEnvironment();
     launcher.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    // Given a display, the launcher also writes the bus's address on its root
+    // window, and Qt 6.11 joins a bus found there at once, whatever the
+    // status says: only the session bus leaves joining to the status. The
+    // bus's socket, named after the display otherwise, then goes into a
+    // directory of this bus's own.
+    if (!runtime_.isValid()) {
+        error_ = QStringLiteral("no directory for the accessibility bus: ") +
+                 runtime_.errorString();
+        return false;
+    }
+    launcher.remove(QStringLiteral("DISPLAY"));
+    launcher.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     accessibilityBus_.setProcessEnvironment(launcher);
     accessibilityBus_.setChildProcessModifier(LeadAGroupAndDieWithParent);
     accessibilityBus_.start(QStringLiteral(AT_SPI_BUS_LAUNCHER),
@@ -145,7 +157,22 @@ QProcessEnvironment ScreenReader::DesktopEnvironment() const {
 }
 
 bool ScreenReader::SetStatus(bool on) {
+    const std::optional<QByteArray> status =
+        Send({QStringLiteral("--session"), QStringLiteral("--print-reply"),
+              QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+              QStringLiteral("org.freedesktop.DBus.Properties.GetAll"),
+              QStringLiteral("string:org.a11y.Status")});
+    if (!status) {
+        error_ = QStringLiteral("the accessibility bus gave no status");
+        return false;
+    }
+    // at-spi2-core 2.62 has IsEnabled alone, which it also turns on itself
+    // when a screen reader listens for events; earlier ones have
+    // ScreenReaderEnabled too, and that is the one Qt 6.4 reads.
     for (const char* property : {"IsEnabled", "ScreenReaderEnabled"}) {
+        if (!status->contains('"' + QByteArray(property) + '"')) {
+            continue;
+        }
         const QStringList set = {QStringLiteral("--session"),
                                  QStringLiteral("--print-reply"),
                                  QStringLiteral("--dest=org.a11y.Bus"),

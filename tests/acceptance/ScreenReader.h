@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -54,9 +55,10 @@ public:
     // The session bus alone, as on a desktop: whether a program joins the
     // accessibility bus is up to it and to the status below.
     QProcessEnvironment DesktopEnvironment() const;
-    // The accessibility status the bus announces (org.a11y.Status IsEnabled
-    // and ScreenReaderEnabled): a screen reader sets it on as it starts. It
-    // starts off, and it is this bus's own: the user's settings keep theirs.
+    // The accessibility status the bus announces (org.a11y.Status IsEnabled,
+    // and ScreenReaderEnabled where the bus has it): a screen reader sets it
+    // on as it starts. It starts off, and it is this bus's own: the user's
+    // settings keep theirs.
     bool SetStatus(bool on);
 
     // Every object of the program's tree, each after its parent; empty when
@@ -79,6 +81,7 @@ private:
     bool Command(qint64 pid, const QStringList& command) const;
 
     const VirtualDisplay& display_;
+    QTemporaryDir runtime_;
     QProcess sessionBus_;
     QProcess accessibilityBus_;
     QString address_;
