@@ -247,10 +247,14 @@ bool TForm::PressAccelerator(const QKeyEvent& key) {
 }
 
 void TForm::Show() {
-    // The window opens with the focus on itself, on none of its controls:
-    // activated with none, Qt would give it to the first Tab stop.
+    // The window opens with the focus on its client area, on none of its
+    // controls: activated with none, Qt would give it to the first Tab stop.
+    // Not on the window itself: a screen reader left on the window may take
+    // the control the next key focuses as focused already and not say it
+    // (Orca 48 hears the key from the X server beside the program, and finds
+    // the new focus before the program's focus event reaches it).
     if (Widget()->focusWidget() == nullptr) {
-        Widget()->setFocus(Qt::OtherFocusReason);
+        ClientWidget()->setFocus(Qt::OtherFocusReason);
     }
     WidgetAs<Window>().ShowWhole();
 }

@@ -15,6 +15,18 @@ void LeadOrcasGroupAndDieWithParent() {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
+// The lines of a file that Orca writes line by line; a line still being
+// written is not there yet.
+QStringList WrittenLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 Orca::Orca(const ScreenReader& reader) {
@@ -23,6 +35,7 @@ Orca::Orca(const ScreenReader& reader) {
         return;
     }
     spoken_ = home_.filePath(QStringLiteral("spoken"));
+    focus_ = home_.filePath(QStringLiteral("focus"));
     QProcessEnvironment environment = reader.Environment();
     // Nothing of the user's own: preferences, settings and caches stay here.
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
@@ -32,7 +45,7 @@ Orca::Orca(const ScreenReader& reader) {
     orca_.setProcessEnvironment(environment);
     orca_.setChildProcessModifier(LeadOrcasGroupAndDieWithParent);
     orca_.setProcessChannelMode(QProcess::MergedChannels);
-    orca_.start(QStringLiteral(ATSPI_PYTHON), {QStringLiteral(ORCA_FOR_TEST), spoken_});
+    orca_.start(QStringLiteral(ATSPI_PYTHON), {QStringLiteral(ORCA_FOR_TEST), spoken_, focus_});
     if (!orca_.waitForStarted(VirtualDisplay::kPatienceMs)) {
         error_ = QStringLiteral("Orca did not start: ") + orca_.errorString();
         return;
@@ -62,15 +75,7 @@ Orca::~Orca() {
 }
 
 QStringList Orca::Said() const {
-    QFile file(spoken_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QString text = QString::fromUtf8(file.readAll());
-    // A line still being written is not said yet.
-    QStringList lines = text.split(u'\n');
-    lines.removeLast();
-    return lines;
+    return WrittenLines(spoken_);
 }
 
 bool Orca::WaitToSay(const QString& phrase, qsizetype from) const {
@@ -92,4 +97,18 @@ std::string Orca::Transcript(qsizetype from) const {
         transcript += "\n  " + said[i].toStdString();
     }
     return transcript;
+}
+
+bool Orca::WaitToBeOn(const QString& role, const QString& name) const {
+    const QString wanted = role + u'\t' + name;
+    return VirtualDisplay::WaitUntil([&] {
+        const QStringList loci = WrittenLines(focus_);
+        return !loci.isEmpty() && loci.last() == wanted;
+    });
+}
+
+std::string Orca::On() const {
+    const QStringList loci = WrittenLines(focus_);
+    return loci.isEmpty() ? std::string("nothing")
+                          : QString(loci.last()).replace(u'\t', u' ').toStdString();
 }

@@ -29,10 +29,16 @@ public:
     bool WaitToSay(const QString& phrase, qsizetype from) const;
     // What was said from the `from`th utterance on, for a failure message.
     std::string Transcript(qsizetype from = 0) const;
+    // Waits until Orca is on the object of that role and name as its focus,
+    // said or not, or patience runs out; whether it is.
+    bool WaitToBeOn(const QString& role, const QString& name) const;
+    // What Orca is on, as "ROLE NAME", for a failure message.
+    std::string On() const;
 
 private:
     QTemporaryDir home_;
     QString spoken_;
+    QString focus_;
     QProcess orca_;
     bool ready_ = false;
     QString error_;

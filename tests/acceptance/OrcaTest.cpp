@@ -79,6 +79,10 @@ protected:
 
 TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Hears("Form1"));
+    // The window opens with the focus on its client area, which Orca takes
+    // without a word after the window's name: a key before that finds Orca
+    // still on the window, as no user's would.
+    ASSERT_TRUE(orca_.WaitToBeOn("filler", "")) << "Orca is on " << orca_.On();
 
     // From the keyboard alone: Tab reaches the first kind without choosing
     // it, the arrows choose, and Tab goes on from the chosen kind.

@@ -61,7 +61,12 @@ TEST_F(Accessibility, EveryControlHasItsRoleAndName) {
 // Tab from the window as it opens reaches the first kind, heard as focused
 // and not chosen; Space chooses it.
 TEST_F(Accessibility, TheItemTabReachesFirstIsFocusedAndNotChecked) {
-    QTest::keyClick(form->Widget(), Qt::Key_Tab);
+    // Focused as it opens: the client area, no window. A screen reader left on
+    // the window takes the control the first key reaches as known already.
+    EXPECT_FALSE(Heard(form->Widget())->state().focused);
+    EXPECT_TRUE(Heard(form->ClientWidget())->state().focused);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     const QAccessible::State first = Heard(form->rgTiposFiguras->Button(Kind::Circulo))->state();
     EXPECT_TRUE(first.focused);
     EXPECT_TRUE(first.focusable);

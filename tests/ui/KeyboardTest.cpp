@@ -22,10 +22,10 @@ public:
         QApplication::processEvents();
     }
 
-    // The focused control by name, "" for none: nothing, or the window itself.
+    // The focused control by name, "" for none: nothing, or the client area.
     std::string FocusName() const {
         const QWidget* focused = Focused();
-        if (focused == nullptr || focused == form->Widget()) {
+        if (focused == nullptr || focused == form->ClientWidget()) {
             return "";
         }
         for (int i = 0; i < 4; ++i) {
