@@ -97,19 +97,18 @@ int TEdit::HeightForFont() const {
     return QFontMetrics(LineEdit().font()).height() + kBorderHeight;
 }
 
-void TEdit::TextChanged(const QString& changed) {
+void TEdit::TextChanged(const QString& text) {
     QLineEdit& edit = LineEdit();
-    if (Characters(changed) > kMaxLength) {
+    if (Characters(text) > kMaxLength) {
         // What was typed, pasted or dropped is cut where the limit falls,
         // and the cut step is the one the history keeps.
-        const QString text = WithinLimit(shown_, changed);
-        KeepOnlyLatestStep(shown_, text);
-        const Change change = Difference(shown_, text);
+        const QString within = WithinLimit(shown_, text);
+        KeepOnlyLatestStep(shown_, within);
+        const Change change = Difference(shown_, within);
         undoWeight_ = change.removed + change.inserted;
-        shown_ = text;
+        shown_ = within;
         return;
     }
-    const QString& text = changed;
     if (!edit.isUndoAvailable()) {
         // Set from outside: the box started a fresh history.
         undoWeight_ = 0;

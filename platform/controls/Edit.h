@@ -40,7 +40,7 @@ protected:
     int ScaledHeight(int /*scaled*/) const override { return HeightForFont(); }
 
 private:
-    void TextChanged(const QString& changed);
+    void TextChanged(const QString& text);
     void KeepOnlyLatestStep(const QString& before, const QString& after);
 
     QString shown_;

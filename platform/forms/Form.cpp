@@ -87,14 +87,6 @@ protected:
         return QScrollArea::event(event);
     }
 
-    // Keys that reach the window were left alone by the focused control: it
-    // takes no typed text.
-    void keyPressEvent(QKeyEvent* event) override {
-        if (!form_.PressAccelerator(*event)) {
-            QScrollArea::keyPressEvent(event);
-        }
-    }
-
 private:
     TForm& form_;
     FrameWatch frameWatch_{*this, [this](const QMargins& frame) { form_.FitOuterSize(frame); }};

@@ -42,7 +42,8 @@ public:
     void SetDesignTextHeight(int textHeight) { designTextHeight_ = textHeight; }
 
     // The resolution the primary screen gives for text, 96 where there is
-    // none, raised by the scale the user set for Qt programs.
+    // none, raised by the scale the user set for Qt programs and by the
+    // desktop's text size where the toolkit does not see it.
     static int ScreenPixelsPerInch();
 
     // Called once the controls are made: chooses the stand-in font if one is

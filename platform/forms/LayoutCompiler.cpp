@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -61,8 +60,6 @@ struct Class {
     std::string_view name;
     const Class* base = nullptr;
     std::string_view header; // empty: a layout cannot make one
-    bool control = false;    // sits on a parent and has a box
-    bool container = false;  // holds other controls
     std::vector<Property> properties;
 
     const Property* Find(std::string_view propertyName) const {
@@ -97,14 +94,15 @@ std::vector<Property> WithBox(std::vector<Property> properties) {
 }
 
 // The classes a layout names, as the platform declares them: name, base,
-// header (none: a layout cannot make one), control, container, properties.
-const Class kComponent{"TComponent", nullptr, "", false, false, {}};
-const Class kControl{"TControl", &kComponent, "", true, false, WithBox({
+// header (none: a layout cannot make one), properties. A TControl sits on a
+// parent and has a box; a TWinControl holds other controls.
+const Class kComponent{"TComponent", nullptr, "", {}};
+const Class kControl{"TControl", &kComponent, "", WithBox({
     {"Visible", Rule::Boolean, "SetVisible"},
     {"Align", Rule::Choice, "SetAlign", {{"alNone", "TAlign::alNone"}, {"alClient", "TAlign::alClient"}}}})};
-const Class kWinControl{"TWinControl", &kControl, "", true, true, {
+const Class kWinControl{"TWinControl", &kControl, "", {
     {"TabOrder", Rule::Integer, "SetTabOrder"}}};
-const Class kForm{"TForm", &kComponent, "", false, true, WithBox({
+const Class kForm{"TForm", &kComponent, "", WithBox({
     {"Caption", Rule::String, "SetCaption"},
     {"Font.Name", Rule::String, "SetFontName"},
     {"Font.Height", Rule::CharacterHeight, "SetFontHeight"},
@@ -112,22 +110,22 @@ const Class kForm{"TForm", &kComponent, "", false, true, WithBox({
     {"TextHeight", Rule::Positive, "SetDesignTextHeight"}})};
 
 const Class kMade[] = {
-    {"TLabel", &kControl, "platform/controls/Label.h", true, false, {
+    {"TLabel", &kControl, "platform/controls/Label.h", {
         {"Caption", Rule::String, "SetCaption"},
         {"Alignment", Rule::Choice, "SetAlignment", {{"taLeftJustify", "TAlignment::taLeftJustify"}, {"taRightJustify", "TAlignment::taRightJustify"}, {"taCenter", "TAlignment::taCenter"}}},
         {"FocusControl", Rule::FocusControl, "SetFocusControl"}}},
-    {"TEdit", &kWinControl, "platform/controls/Edit.h", true, true, {
+    {"TEdit", &kWinControl, "platform/controls/Edit.h", {
         {"Text", Rule::String, "SetText"}}},
-    {"TBitBtn", &kWinControl, "platform/controls/BitBtn.h", true, true, {
+    {"TBitBtn", &kWinControl, "platform/controls/BitBtn.h", {
         {"Caption", Rule::String, "SetCaption"},
         {"OnClick", Rule::Event, "SetOnClick"}}},
-    {"TPanel", &kWinControl, "platform/controls/Panel.h", true, true, {}},
-    {"TRadioGroup", &kWinControl, "platform/controls/RadioGroup.h", true, true, {
+    {"TPanel", &kWinControl, "platform/controls/Panel.h", {}},
+    {"TRadioGroup", &kWinControl, "platform/controls/RadioGroup.h", {
         {"Caption", Rule::String, "SetCaption"},
         {"Items", Rule::Items, "SetItems"},
         {"OnClick", Rule::Event, "SetOnClick"}}},
-    {"TImage", &kControl, "platform/controls/Image.h", true, false, {}},
-    {"TColorDialog", &kComponent, "platform/dialogs/ColorDialog.h", false, false, {
+    {"TImage", &kControl, "platform/controls/Image.h", {}},
+    {"TColorDialog", &kComponent, "platform/dialogs/ColorDialog.h", {
         {"Ctl3D", Rule::Boolean, "SetCtl3D"},
         {"Color", Rule::Colour, "SetColor"}}},
 };
@@ -222,7 +220,7 @@ std::string MakeStatement(const LayoutObject& object, const Class& type,
                           const std::string& parentAccess) {
     const std::string className(type.name);
     const std::string make =
-        type.control
+        type.Is("TControl")
             ? "make.Control<" + className + ">(" + Literal(object.name) + ", " + parentAccess + ")"
             : "make.Component<" + className + ">(" + Literal(object.name) + ")";
     return "form." + object.name + " = " + make + ";";
@@ -369,12 +367,12 @@ private:
             made_.push_back({&child, type});
             making_.push_back({child.line, MakeStatement(child, *type, parentAccess)});
             int place = -1;
-            if (type->control) {
+            if (type->Is("TControl")) {
                 place = static_cast<int>(places_.size());
                 places_.push_back({child.className, child.name, parentPlace, {}});
             }
             Properties(child, *type, field + "->", place);
-            if (!child.children.empty() && !type->container) {
+            if (!child.children.empty() && !type->Is("TWinControl")) {
                 Fail(child.children.front().line,
                      "'" + child.name + "' (" + child.className + ") cannot hold other controls");
             }
