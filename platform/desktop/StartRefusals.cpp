@@ -121,6 +121,10 @@ void WatchThreadStarts(QtMsgType type, const QMessageLogContext& context, const 
 
 } // namespace
 
+void RefuseStart(const QString& why) {
+    Refuse(why);
+}
+
 void RefuseUnfitStart(std::string_view program) {
     refusingProgram = program;
     outOfMemoryLine = refusingProgram + ": out of memory\n";

@@ -11,7 +11,11 @@
 // files may be open at once; at least 16 are needed"), a platform that
 // cannot start (PlatformTrouble), a thread the system refuses ("cannot
 // start a thread (<reason>)"), memory that runs out where nothing can catch
-// the error ("out of memory"). Any other error ends the program as before.
+// the error ("out of memory"). Any other error is left to the toolkit.
+
+// Ends the program as every refusal does, with the line "<program>: <why>".
+// The program's name is the one RefuseUnfitStart was given.
+[[noreturn]] void RefuseStart(const QString& why);
 
 // Called before the toolkit starts: refuses the limits and the platform,
 // and from then on the thread and the memory.

@@ -10,8 +10,6 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
 
 namespace {
@@ -52,7 +50,6 @@ std::mutex heldLock;
 bool holding = false;
 QList<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
-QByteArray programName;
 
 void PassOn(const HeldMessage& message) {
     if (passOn != nullptr) {
@@ -67,13 +64,7 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
     if (type == QtFatalMsg) {
         // Its platform was seen able to start (PlatformTrouble), and yet it
         // did not: its own first line is all there is to say.
-        std::fputs(
-            (programName + ": " + text.section(u'\n', 0, 0).toLocal8Bit() + '\n').constData(),
-            stderr);
-        std::fflush(stderr);
-        // Nothing of ours needs ending yet, and exit() would run destructors
-        // under a half-made toolkit.
-        std::_Exit(1);
+        RefuseStart(text.section(u'\n', 0, 0));
     }
     const HeldMessage message{type, context.category, text};
     const std::lock_guard lock(heldLock);
@@ -88,8 +79,6 @@ void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
     RefuseAutolaunchedBus();
-    const QByteArray path(argv[0]);
-    programName = path.mid(path.lastIndexOf('/') + 1);
     {
         const std::lock_guard lock(heldLock);
         holding = true;
