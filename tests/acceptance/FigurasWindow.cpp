@@ -1,5 +1,7 @@
 #include "tests/acceptance/FigurasWindow.h"
 
+#include "tests/acceptance/ChildSetup.h"
+
 #include <QImage>
 
 #include <sys/prctl.h>
@@ -65,13 +67,7 @@ std::unique_ptr<QProcess> FigurasWindow::StartUnderLimit(const VirtualDisplay& d
     process->setProcessEnvironment(display.Environment());
     process->setChildProcessModifier([] {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        // What the test's runner left open would count against "-n 5" and
-        // leave the loader no descriptor for the program's libraries. Marked
-        // to close at exec rather than closed: QProcess hears of a failed
-        // exec through one of them.
-        if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
-            _exit(126);
-        }
+        CloseInheritedAtExec();
     });
     process->start(QStringLiteral("/bin/sh"),
                    {QStringLiteral("-c"), QStringLiteral("ulimit %1 && exec \"$0\"").arg(limit),

@@ -3,6 +3,7 @@
 // the X server gone.
 
 #include "support/CaseName.h"
+#include "tests/acceptance/ChildSetup.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/ProgramOnDisplay.h"
 #include "tests/acceptance/VirtualDisplay.h"
@@ -269,21 +270,12 @@ TEST_P(RefusedStart, EndsWithItsOneLineAndExitCode1AndNoCore) {
     const rlim_t limit = GetParam().limit;
     figuras.setChildProcessModifier([resource, limit] {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        // An abort leaves a core file, whatever limit the test inherits.
-        rlimit core{};
-        getrlimit(RLIMIT_CORE, &core);
-        core.rlim_cur = core.rlim_max;
-        setrlimit(RLIMIT_CORE, &core);
+        AllowCoreFiles();
         if (limit != 0) {
             const rlimit tight{limit, limit};
             setrlimit(resource, &tight);
         }
-        // What the test's runner left open would count against a limit on
-        // files. Marked to close at exec rather than closed: QProcess hears
-        // of a failed exec through one of them.
-        if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
-            _exit(126);
-        }
+        CloseInheritedAtExec();
     });
     figuras.start(program, {});
     ASSERT_TRUE(figuras.waitForFinished(kPatienceMs));

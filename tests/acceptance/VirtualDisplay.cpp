@@ -322,8 +322,18 @@ bool VirtualDisplay::MovePointer(QPoint where) const {
     return WaitUntil(there);
 }
 
+namespace {
+
+void SayIfNotThere(bool there, QPoint where) {
+    if (!there) {
+        qWarning("the pointer never reached %d, %d", where.x(), where.y());
+    }
+}
+
+} // namespace
+
 void VirtualDisplay::Click(QPoint where, int button) const {
-    MovePointer(where);
+    SayIfNotThere(MovePointer(where), where);
     Run(QStringLiteral("xdotool"), {QStringLiteral("click"), QString::number(button)});
 }
 
@@ -351,20 +361,20 @@ std::unique_ptr<QProcess> VirtualDisplay::Copy(const QByteArray& text,
 }
 
 bool VirtualDisplay::Drag(QPoint from, QPoint to, const std::function<bool()>& arrived) const {
-    MovePointer(from);
+    if (!MovePointer(from)) {
+        return false;
+    }
     Run(QStringLiteral("xdotool"), {QStringLiteral("mousedown"), QStringLiteral("1")});
     // By way of the middle, one step at a time: a window manager takes the
     // press as a drag only after some motion, and may still be following
     // the motion when the button goes up.
-    MovePointer((from + to) / 2);
-    MovePointer(to);
-    const bool done = WaitUntil(arrived);
+    const bool done = MovePointer((from + to) / 2) && MovePointer(to) && WaitUntil(arrived);
     Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
     return done;
 }
 
 void VirtualDisplay::WheelDownAndRight(QPoint where, int notches) const {
-    MovePointer(where);
+    SayIfNotThere(MovePointer(where), where);
     const QString times = QString::number(notches);
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("click"), QStringLiteral("--delay"), QStringLiteral("1"),

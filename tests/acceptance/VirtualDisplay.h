@@ -92,11 +92,14 @@ public:
     // Gives the window the keyboard, as a window manager does with a new window.
     void Focus(unsigned long window) const;
     // Takes the pointer to `where`; false when the server never had it there.
-    bool MovePointer(QPoint where) const;
-    // Moves there and clicks: button 1 the first, 2 the middle one.
+    [[nodiscard]] bool MovePointer(QPoint where) const;
+    // Moves there and clicks: button 1 the first, 2 the middle one. A pointer
+    // that never got there is said on standard error, before the click lands
+    // elsewhere and the test fails on what it missed.
     void Click(QPoint where, int button = 1) const;
     // Presses the first button at `from` and moves to `to`; lets go once
-    // `arrived` holds, or patience runs out. Whether it held.
+    // `arrived` holds, or patience runs out. Whether the pointer got there
+    // and it held.
     bool Drag(QPoint from, QPoint to, const std::function<bool()>& arrived) const;
     // Turns the mouse wheel over `where` down by `notches`, then tilts it
     // right as often: buttons 5 and 7.

@@ -211,9 +211,10 @@ private:
                 // and then weston takes no pointer motion at all until the
                 // pointer has been there: take it there, then to the corner
                 // where no window goes.
+                // Tried again each round until weston shows its desktop.
                 for (const QPoint& to :
                      {QPoint{0, 0}, QPoint{shot.width() - 1, shot.height() - 1}}) {
-                    display_.MovePointer(to);
+                    static_cast<void>(display_.MovePointer(to));
                 }
             }
         } while (!deadline.hasExpired());
@@ -234,7 +235,8 @@ protected:
         weston_ = std::make_unique<Weston>(display_);
         ASSERT_TRUE(weston_->Ready()) << weston_->Error().toStdString();
         // Weston places a new window where it likes, but never under this corner.
-        display_.MovePointer({VirtualDisplay::kWidth - 1, VirtualDisplay::kHeight - 1});
+        ASSERT_TRUE(
+            display_.MovePointer({VirtualDisplay::kWidth - 1, VirtualDisplay::kHeight - 1}));
 
         auto program =
             display_.Start(QStringLiteral(FIGURAS_PROGRAM), {}, weston_->ClientEnvironment());
@@ -352,7 +354,8 @@ TEST(WaylandOutputScale, OfTwoShowsTheWholeWindowTwiceAsLarge) {
     const Weston weston(display, 2);
     ASSERT_TRUE(weston.Ready()) << weston.Error().toStdString();
     // Weston places a new window where it likes, but never under this corner.
-    display.MovePointer({2 * VirtualDisplay::kWidth - 1, 2 * VirtualDisplay::kHeight - 1});
+    ASSERT_TRUE(
+        display.MovePointer({2 * VirtualDisplay::kWidth - 1, 2 * VirtualDisplay::kHeight - 1}));
     const auto program =
         display.Start(QStringLiteral(FIGURAS_PROGRAM), {}, weston.ClientEnvironment());
     // The toolkit's own title bar and border, drawn at the scale, may round
