@@ -26,11 +26,6 @@ namespace {
 using Box = FigurasWindow::Box;
 using Kind = FigurasWindow::Kind;
 
-// What the window shows where nothing is: the button face.
-QRgb Face(const FigurasWindow& window, const QImage& shot) {
-    return shot.pixel(window.OnScreen(QPoint{4, 4}));
-}
-
 int Count(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>& counted) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -43,10 +38,8 @@ int Count(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>
 
 class Acceptance : public ProgramOnDisplay {
 protected:
-    void TearDown() override { KeepScreenshotOfFailedTest(last_); }
-
-    QImage Shot() {
-        last_ = display_.Screenshot();
+    QImage Shot(QString* why = nullptr) {
+        last_ = display_.Screenshot(why);
         return last_;
     }
 
@@ -59,12 +52,6 @@ protected:
         });
     }
 
-    // The last verdict on the screen, once it is right or patience runs out.
-    testing::AssertionResult
-    WaitFor(const std::function<testing::AssertionResult(const QImage&)>& check) {
-        return WaitForScreen(display_, check, &last_);
-    }
-
     testing::AssertionResult WaitForPicture(const ExpectedPicture& expected) {
         return WaitFor(
             [&](const QImage& shot) { return Matches(*window_->Picture(shot), expected); });
@@ -74,12 +61,9 @@ protected:
     void ChooseRectangle() {
         window_->Choose(Kind::Retangulo);
         const QPoint box = window_->OnScreen(FigurasWindow::BoxRect(Box::Topo).center());
-        ASSERT_TRUE(WaitUntil([&](const QImage& shot) {
-            return shot.pixel(box) != Face(*window_, shot);
-        })) << "the entry panel did not show";
+        ASSERT_TRUE(WaitUntil([&](const QImage& shot) { return shot.pixel(box) != Face(); }))
+            << "the entry panel did not show";
     }
-
-    QImage last_;
 };
 
 TEST_F(Acceptance, StartsWithOneWindowTitledForm1AtItsDesignedPlace) {
@@ -89,9 +73,10 @@ TEST_F(Acceptance, StartsWithOneWindowTitledForm1AtItsDesignedPlace) {
 }
 
 TEST_F(Acceptance, ShowsTheRadioGroupAndAnEmptyPictureOnly) {
-    const QImage shot = Shot();
-    ASSERT_FALSE(shot.isNull()) << "no screenshot";
-    const QRgb face = Face(*window_, shot);
+    QString why;
+    const QImage shot = Shot(&why);
+    ASSERT_FALSE(shot.isNull()) << "no screenshot: " << why.toStdString();
+    const QRgb face = Face();
 
     // Each of the four items has its text; the caption sits above them.
     const QRect group = window_->OnScreen(FigurasWindow::Places().rgTiposFiguras);
@@ -149,7 +134,9 @@ TEST_F(Acceptance, DrawsTheTypicalRectangleThenASecondInTheColourChosenInTheDial
 }
 
 TEST_F(Acceptance, ReportsABadWidthInTheErrorBoxAndDrawsNothing) {
-    const QImage before = Shot();
+    QString why;
+    const QImage before = Shot(&why);
+    ASSERT_FALSE(before.isNull()) << "no screenshot: " << why.toStdString();
     ChooseRectangle();
     window_->Draw(QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("12a"),
                   QStringLiteral("40"));
@@ -165,7 +152,8 @@ TEST_F(Acceptance, ReportsABadWidthInTheErrorBoxAndDrawsNothing) {
 
     display_.Key(QStringLiteral("Return"));
     ASSERT_TRUE(display_.WaitUntilGone(kErrorBoxTitle)) << "Enter did not close the error box";
-    const QImage after = Shot();
+    const QImage after = Shot(&why);
+    ASSERT_FALSE(after.isNull()) << "no screenshot: " << why.toStdString();
     const QRect picture = window_->OnScreen(FigurasWindow::Places().Imagem);
     EXPECT_EQ(after.copy(picture), before.copy(picture)) << "something was drawn";
 

@@ -46,21 +46,6 @@ class ScaledDisplay : public ProgramOnDisplay {
 protected:
     ScaledDisplay() : ProgramOnDisplay(VirtualDisplay::Setup{kDpi}) {}
 
-    void TearDown() override { KeepScreenshotOfFailedTest(last_); }
-
-    // The screen is looked at until it shows what is wanted or patience runs out.
-    testing::AssertionResult
-    WaitFor(const std::function<testing::AssertionResult(const QImage&)>& check) {
-        return WaitForScreen(display_, check, &last_);
-    }
-
-    QRgb Face() const { return last_.pixel(window_->OnScreen(QPoint{4, 4})); }
-
-    void ClickAt(const QRect& inClient) const {
-        display_.Click(window_->OnScreen(inClient.center()));
-    }
-
-    QImage last_;
     const LayoutScale scale_{kDpi};
 };
 

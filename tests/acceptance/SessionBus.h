@@ -9,7 +9,7 @@
 
 #include <optional>
 
-// A D-Bus session bus of the test's own (dbus-daemon), so that nothing a test
+// A D-Bus session bus of the test's own, so that nothing a test
 // does reaches the user's bus and nothing of the user's reaches the test.
 // It leads a process group: what it starts for its clients ends with it.
 class SessionBus {

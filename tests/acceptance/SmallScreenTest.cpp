@@ -74,13 +74,6 @@ protected:
               .dpi = GetParam().dpi, .windowManager = true, .screen = GetParam().screen}),
           scale_(GetParam().dpi) {}
 
-    void TearDown() override { KeepScreenshotOfFailedTest(last_); }
-
-    testing::AssertionResult
-    WaitFor(const std::function<testing::AssertionResult(const QImage&)>& check) {
-        return WaitForScreen(display_, check, &last_);
-    }
-
     QRect WaitForOuter(const QRect& wanted) const {
         QRect outer;
         VirtualDisplay::WaitUntil([&] {
@@ -90,13 +83,6 @@ protected:
         return outer;
     }
 
-    QRgb Face() const { return last_.pixel(window_->OnScreen(QPoint{4, 4})); }
-
-    void ClickAt(const QRect& inClient) const {
-        display_.Click(window_->OnScreen(inClient.center()));
-    }
-
-    QImage last_;
     const LayoutScale scale_;
 };
 
