@@ -11,8 +11,9 @@ FIGURAS_RUN_PACKAGES=(
 )
 
 # What the headless demo of ./run needs on top, only where there is no
-# display: a virtual display, real input events, screenshots.
-FIGURAS_DEMO_PACKAGES=(xvfb xdotool x11-utils imagemagick)
+# display: a virtual display, real input events, window queries (the
+# screenshots come from the X server itself).
+FIGURAS_DEMO_PACKAGES=(xvfb xdotool x11-utils)
 
 # What the tests, benchmarks and fuzzers need on top of both, and the checks
 # of the installed files and of the Debian package.
