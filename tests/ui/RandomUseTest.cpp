@@ -2,10 +2,7 @@
 
 #include "support/ExpectedPicture.h"
 
-#include <QAccessible>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -126,8 +123,20 @@ public:
         return PictureOnlyGained();
     }
 
-    // Any change to the picture is the current rectangle drawn over what was,
-    // checked against a picture worked out without the canvas.
+    // What the user did to the figure in the step: a fresh black one with
+    // "Retângulo" newly chosen, the dialog's colour once confirmed.
+    void FollowFigure(int indexBefore, int dialogsBefore) {
+        if (form->rgTiposFiguras->ItemIndex() == kRetangulo && indexBefore != kRetangulo) {
+            figure = clBlack;
+        }
+        if (dialogsShown != dialogsBefore && answer && figure) {
+            figure = *answer;
+        }
+    }
+
+    // Any change to the picture is the current figure drawn over what was,
+    // as the texts in its boxes say through the conversion rule, checked
+    // against a picture worked out without the canvas.
     std::string PictureOnlyGained() {
         const TBitmap* picture = form->Imagem->Picture();
         if (picture == nullptr) {
@@ -136,18 +145,22 @@ public:
         const std::size_t size = static_cast<std::size_t>(picture->Width()) * picture->Height();
         std::vector<std::uint32_t> now(picture->Bits(), picture->Bits() + size);
         if (now != previous) {
-            // The rectangle as a screen reader hears it: place, size and colour, in that order.
-            const QString heard = QAccessible::queryAccessibleInterface(form->Imagem->Widget())
-                                      ->text(QAccessible::Description);
-            const QString last = heard.section(u';', 0, 0);
-            const QStringList numbers =
-                last.split(QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
-            const std::optional<TColor> colour = SaidColour(last);
-            if (numbers.size() < 4 || !colour) {
-                return "the picture changed, and tells " + heard.toStdString();
+            if (!figure) {
+                return "the picture changed with no rectangle chosen";
             }
-            const auto at = [&](int i) { return numbers[i].toLongLong(); };
-            expected.Rectangle(at(0), at(1), at(0) + at(2), at(1) + at(3), clBlack, *colour);
+            TEdit* const boxes[] = {form->edLargura, form->edAltura, form->edEsquerda,
+                                    form->edTopo};
+            std::uint16_t value[4] = {};
+            for (int i = 0; i < 4; ++i) {
+                const std::optional<std::int32_t> typed = Integer(boxes[i]->Text());
+                if (!typed) {
+                    return "the picture changed though a box holds '" + boxes[i]->Text() + "'";
+                }
+                value[i] = static_cast<std::uint16_t>(*typed);
+            }
+            const auto [width, height, left, top] = value;
+            expected.Rectangle(left, top, std::int64_t{left} + width, std::int64_t{top} + height,
+                               clBlack, *figure);
             if (const testing::AssertionResult same = Matches(*picture, expected); !same) {
                 return std::string("the picture is not the rectangles drawn so far: ") +
                        same.message();
@@ -157,32 +170,41 @@ public:
         return "";
     }
 
-    // The colour after "cor": three channels, or the word for a standard colour,
-    // each of whose channels is one of 0, 128, 192 and 255.
-    static std::optional<TColor> SaidColour(const QString& said) {
-        const std::string word = said.section(QStringLiteral(", cor "), 1).toStdString();
-        const std::uint8_t levels[] = {0, 128, 192, 255};
-        for (std::uint8_t r : levels) {
-            for (std::uint8_t g : levels) {
-                for (std::uint8_t b : levels) {
-                    if (SpokenColor(RGB(r, g, b)) == word) {
-                        return RGB(r, g, b);
-                    }
-                }
-            }
-        }
-        const QStringList channels = QString::fromStdString(word).split(
-            QRegularExpression(QStringLiteral("[^0-9]+")), Qt::SkipEmptyParts);
-        if (channels.size() != 3) {
+    // The whole number a text stands for, by the conversion rule as a user
+    // reads it: leading spaces, a sign or "$" and hexadecimal digits, 32 bits.
+    static std::optional<std::int32_t> Integer(const std::string& text) {
+        std::size_t at = text.find_first_not_of(' ');
+        if (at == std::string::npos) {
             return std::nullopt;
         }
-        return RGB(static_cast<std::uint8_t>(channels[0].toInt()),
-                   static_cast<std::uint8_t>(channels[1].toInt()),
-                   static_cast<std::uint8_t>(channels[2].toInt()));
+        const bool hex = text[at] == '$';
+        const bool negative = !hex && text[at] == '-';
+        at += hex || negative || text[at] == '+' ? 1 : 0;
+        const std::string digits = text.substr(at);
+        const char* const allowed = hex ? "0123456789ABCDEFabcdef" : "0123456789";
+        if (digits.empty() || digits.find_first_not_of(allowed) != std::string::npos) {
+            return std::nullopt;
+        }
+        const std::uint64_t limit = hex ? 0xFFFFFFFFu : 2147483647u;
+        std::uint64_t magnitude = 0;
+        for (const char digit : digits) {
+            const int lower = digit | 0x20;
+            magnitude = magnitude * (hex ? 16 : 10) +
+                        static_cast<std::uint64_t>(digit <= '9' ? digit - '0' : lower - 'a' + 10);
+            if (magnitude > limit) {
+                return std::nullopt;
+            }
+        }
+        const auto bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
+        return static_cast<std::int32_t>(bits);
     }
+
+    static constexpr int kRetangulo = Kind::Retangulo;
 
     unsigned seed = 0;
     std::mt19937 random;
+    // The current figure's colour, once there is one.
+    std::optional<TColor> figure;
     std::vector<std::uint32_t> previous;
     // Every rectangle drawn so far, worked out on its own.
     ExpectedPicture expected{215, 151};
@@ -217,7 +239,10 @@ TEST_F(RandomUse, KeepsTheWindowSoundThroughTenThousandSteps) {
     int drawings = 0;
     for (int step = 0; step < kSteps; ++step) {
         const std::vector<std::uint32_t> picture = previous;
+        const int index = form->rgTiposFiguras->ItemIndex();
+        const int dialogs = dialogsShown;
         Step();
+        FollowFigure(index, dialogs);
         const std::string broken = Broken();
         ASSERT_EQ(broken, "") << "after step " << step
                               << "; replay with FIGURAS_RANDOM_SEED=" << seed;
