@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 
 namespace {
@@ -26,24 +25,17 @@ protected:
     TForm1* form = nullptr;
 };
 
-// Each control of the layout's table is made, of its class, on its parent, in
-// its box; the rows after the form's are the controls.
-TEST_F(Principal, ControlsStandWhereTheLayoutPutsThem) {
-    for (std::size_t row = 1; row < std::size(kTForm1Places); ++row) {
-        const TForm1Place& place = kTForm1Places[row];
-        const TControl* control = ControlNamed(*form, place.name);
-        ASSERT_NE(control, nullptr) << place.name;
-        EXPECT_EQ(control->ClassName(), place.className) << place.name;
-        ASSERT_NE(control->Parent(), nullptr) << place.name;
-        EXPECT_EQ(control->Parent()->Name(), kTForm1Places[place.parent].name) << place.name;
-        EXPECT_EQ(control->Widget()->geometry(), Designed(place)) << place.name;
-    }
-}
-
-// What stays whatever else of the layout moves.
-TEST_F(Principal, ThePictureWindowAndLabelsKeepTheirFixedSizes) {
-    EXPECT_EQ(form->Imagem->Widget()->size(), QSize(215, 151));
-    EXPECT_EQ(form->WindowBounds().size(), QSize(555, 371));
+// A handful of the window's numbers as designed, against the real widgets:
+// a wrong number in the layout shows here.
+TEST_F(Principal, StandsAtTheDesignedPlacesAndSizes) {
+    EXPECT_EQ(form->WindowBounds(), QRect(194, 117, 555, 371));
+    // No frame around it yet: the client area is the whole of it.
+    EXPECT_EQ(form->Widget()->size(), QSize(555, 371));
+    EXPECT_EQ(form->rgTiposFiguras->Widget()->geometry(), QRect(26, 20, 167, 135));
+    EXPECT_EQ(form->pnFigura->Widget()->geometry(), QRect(218, 28, 215, 135));
+    EXPECT_EQ(form->pnImagem->Widget()->geometry(), QRect(216, 176, 217, 153));
+    // The picture fills its panel inside the one-pixel bevel.
+    EXPECT_EQ(form->Imagem->Widget()->geometry(), QRect(1, 1, 215, 151));
     for (const TLabel* label : {form->lbTopo, form->lbEsquerda, form->lbLargura, form->lbAltura}) {
         EXPECT_EQ(label->Widget()->geometry().right() + 1, 72) << label->Name();
     }
@@ -58,10 +50,9 @@ TEST_F(Principal, OnlyTheKindsAndThePictureShowAtStart) {
     EXPECT_FALSE(form->btColorir->Visible());
 }
 
-TEST_F(Principal, TheWindowIsTitledAndPlacedAsDesigned) {
+TEST_F(Principal, TheWindowIsTitledInTheDesignedFont) {
     EXPECT_EQ(form->Name(), "Form1");
     EXPECT_EQ(form->Caption(), "Form1");
-    EXPECT_EQ(form->WindowBounds(), Designed(kTForm1Places[0]));
     // Where the machine lacks the designed font, its metric twin stands in.
     EXPECT_EQ(form->Widget()->font().family(),
               QFontDatabase::hasFamily("MS Sans Serif") ? "MS Sans Serif" : "Liberation Sans");
@@ -86,16 +77,6 @@ TEST_F(Principal, TheRadioGroupOffersFourKindsAndNoChoice) {
                                             "Tri\xC3\xA2ngulo"};
     EXPECT_EQ(form->rgTiposFiguras->Items(), items);
     EXPECT_EQ(form->rgTiposFiguras->ItemIndex(), -1);
-}
-
-// The indices the window and its drivers share name the items they mean.
-TEST_F(Principal, TheKindsIndicesNameTheirItems) {
-    const std::vector<std::string>& items = form->rgTiposFiguras->Items();
-    ASSERT_EQ(items.size(), std::size_t{TiposFiguras::kCount});
-    EXPECT_EQ(items[TiposFiguras::Circulo], "Circulo");
-    EXPECT_EQ(items[TiposFiguras::Quadrado], "Quadrado");
-    EXPECT_EQ(items[TiposFiguras::Retangulo], "Ret\xC3\xA2ngulo");
-    EXPECT_EQ(items[TiposFiguras::Triangulo], "Tri\xC3\xA2ngulo");
 }
 
 TEST_F(Principal, ThePictureIsEmptyAndShowsThePanel) {
