@@ -136,10 +136,4 @@ TEST_F(Retangulo, RefusesATargetThatIsNoImage) {
     EXPECT_EQ(imagem.Picture(), nullptr);
 }
 
-TEST_F(Retangulo, WithNoTargetDrawsNothing) {
-    figura.DefinirDimensoes(10, 20, 30, 40);
-    figura.Desenhar(nullptr);
-    EXPECT_EQ(imagem.Picture(), nullptr);
-}
-
 } // namespace

@@ -101,6 +101,7 @@ TEST_F(Accessibility, TheRadioItemsActionChoosesTheKind) {
     EXPECT_EQ(form->Imagem->Picture()->Pixel(20, 10), clBlack);
 }
 
+// One row of the picture's own table of descriptions, through the window.
 TEST_F(Accessibility, ThePictureTellsWhatHasBeenDrawn) {
     const auto description = [this] {
         return Heard(form->Imagem->Widget())->text(QAccessible::Description).toStdString();
@@ -110,22 +111,15 @@ TEST_F(Accessibility, ThePictureTellsWhatHasBeenDrawn) {
     Choose(Kind::Retangulo);
     Fill("10", "20", "30", "40");
     Draw();
-    EXPECT_EQ(description(), "Ret\xC3\xA2ngulo desenhado em esquerda 20, topo 10, largura 30, "
-                             "altura 40, cor preta; 1 desenho na imagem");
-
-    Colour(RGB(255, 128, 0));
-    Fill("5", "$10", "7", "-1");
-    Draw();
-    const std::string two = "Ret\xC3\xA2ngulo desenhado em esquerda 16, topo 5, largura 7, "
-                            "altura 65535, cor vermelho 255, verde 128, azul 0; "
-                            "2 desenhos na imagem";
-    EXPECT_EQ(description(), two);
+    const std::string one = "Ret\xC3\xA2ngulo desenhado em esquerda 20, topo 10, largura 30, "
+                            "altura 40, cor preta; 1 desenho na imagem";
+    EXPECT_EQ(description(), one);
 
     // A rejected number draws nothing and changes nothing.
     Fill("1", "2", "3a", "4");
     Draw();
     EXPECT_EQ(errors.size(), 1u);
-    EXPECT_EQ(description(), two);
+    EXPECT_EQ(description(), one);
 }
 
 } // namespace

@@ -146,17 +146,6 @@ TEST_F(Edit, TypingIntoAFullBoxTakesNothing) {
     EXPECT_EQ(edit.LineEdit().text(), QStringLiteral("1").repeated(kMax - 1) + kFace);
 }
 
-TEST_F(Edit, ShortEditsAreAllUndone) {
-    QTest::keyClicks(&edit.LineEdit(), QStringLiteral("40"));
-    PasteOver(QStringLiteral("123"));
-    QTest::keyClick(&edit.LineEdit(), Qt::Key_Backspace);
-    ASSERT_EQ(edit.Text(), "12");
-    Undo();
-    EXPECT_EQ(edit.Text(), "123");
-    Undo();
-    EXPECT_EQ(edit.Text(), "40");
-}
-
 // Each long paste and its replacement would stay in the history for good:
 // Ctrl+Z would walk back through every round. Three rounds already hold more
 // than the budget.

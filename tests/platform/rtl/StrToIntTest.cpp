@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Table, StrToIntRejects,
                              // anything but leading spaces around the number
                              "15 ", " 15 ", "1 5", "\t15", "15\t", "12a", "a12", "1.0", "1,000",
                              "0x10", "$G", "$1G", "1e3", "\xEF\xBC\x91", "12\xC3\xA9",
+                             // a text with a NUL is quoted whole, not cut there
+                             std::string("12\0"
+                                         "3",
+                                         4),
                              // past the ends of the range
                              "2147483648", "-2147483648", "+2147483648", "4294967295", "4294967296",
                              "21474836470", "99999999999999999999", "-99999999999",
