@@ -14,7 +14,7 @@
 // It leads a process group: what it starts for its clients ends with it.
 class SessionBus {
 public:
-    // Listening where dbus-daemon chooses, or at `address` where given (a
+    // Listening where the daemon chooses, or at `address` where given (a
     // user's own bus, as at $XDG_RUNTIME_DIR/bus).
     explicit SessionBus(const QString& address = {});
 
