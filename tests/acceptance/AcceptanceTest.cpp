@@ -53,7 +53,10 @@ protected:
     // The program repaints after its handler returns, so the screen is
     // looked at until it shows what is wanted or patience runs out.
     bool WaitUntil(const std::function<bool(const QImage&)>& shows) {
-        return VirtualDisplay::WaitUntil([&] { return shows(Shot()); });
+        return VirtualDisplay::WaitUntil([&] {
+            const QImage shot = Shot();
+            return !shot.isNull() && shows(shot);
+        });
     }
 
     // The last verdict on the screen, once it is right or patience runs out.

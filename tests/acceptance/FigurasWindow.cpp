@@ -1,14 +1,8 @@
 #include "tests/acceptance/FigurasWindow.h"
 
-#include "tests/acceptance/ChildSetup.h"
-
 #include <QImage>
 
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include <array>
-#include <csignal>
 #include <utility>
 
 namespace {
@@ -63,17 +57,10 @@ FigurasWindow::FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QPro
 
 std::unique_ptr<QProcess> FigurasWindow::StartUnderLimit(const VirtualDisplay& display,
                                                          const QString& limit) {
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(display.Environment());
-    process->setChildProcessModifier([] {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        CloseInheritedAtExec();
-    });
-    process->start(QStringLiteral("/bin/sh"),
-                   {QStringLiteral("-c"), QStringLiteral("ulimit %1 && exec \"$0\"").arg(limit),
-                    QStringLiteral(FIGURAS_PROGRAM)});
-    process->waitForStarted(VirtualDisplay::kPatienceMs);
-    return process;
+    return display.Start(QStringLiteral("/bin/sh"),
+                         {QStringLiteral("-c"),
+                          QStringLiteral("ulimit %1 && exec \"$0\"").arg(limit),
+                          QStringLiteral(FIGURAS_PROGRAM)});
 }
 
 FigurasWindow::~FigurasWindow() {

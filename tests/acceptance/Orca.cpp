@@ -2,18 +2,7 @@
 
 #include <QFile>
 
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 namespace {
-
-// Orca starts helpers of its own (the settings' D-Bus service among them),
-// so it leads a process group that ends as a whole.
-void LeadOrcasGroupAndDieWithParent() {
-    setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
 
 // The lines of a file that Orca writes line by line; a line still being
 // written is not there yet.
@@ -42,36 +31,35 @@ Orca::Orca(const ScreenReader& reader) {
         environment.insert(QLatin1String(variable), home_.path());
     }
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-    orca_.setProcessEnvironment(environment);
-    orca_.setChildProcessModifier(LeadOrcasGroupAndDieWithParent);
-    orca_.setProcessChannelMode(QProcess::MergedChannels);
-    orca_.start(QStringLiteral(ATSPI_PYTHON), {QStringLiteral(ORCA_FOR_TEST), spoken_, focus_});
-    if (!orca_.waitForStarted(VirtualDisplay::kPatienceMs)) {
-        error_ = QStringLiteral("Orca did not start: ") + orca_.errorString();
+    // Orca starts helpers of its own (the settings' D-Bus service among
+    // them): they end with it as a group.
+    orca_ = std::make_unique<Child>(
+        QStringLiteral(ATSPI_PYTHON), QStringList{QStringLiteral(ORCA_FOR_TEST), spoken_, focus_},
+        environment, Child::Options{.ownGroup = true, .mergedOutput = true});
+    if (!orca_->Error().isEmpty()) {
+        error_ = orca_->Error();
         return;
     }
     // Orca says that it is on once it listens. Its end is only noticed, and
     // what it wrote only read, by asking the process.
-    VirtualDisplay::WaitUntil([&] { return !Said().isEmpty() || orca_.waitForFinished(0); });
+    VirtualDisplay::WaitUntil([&] { return !Said().isEmpty() || !orca_->Running(); });
     ready_ = !Said().isEmpty();
     if (ready_) {
         return;
     }
-    const QString wrote = QString::fromLocal8Bit(orca_.readAll());
-    error_ = orca_.state() == QProcess::NotRunning
+    const QString wrote = QString::fromLocal8Bit(orca_->readAll());
+    error_ = orca_->state() == QProcess::NotRunning
                  ? QStringLiteral("Orca ended at once with exit code %1; it wrote:\n%2")
-                       .arg(orca_.exitCode())
+                       .arg(orca_->exitCode())
                        .arg(wrote)
                  : QStringLiteral("Orca said nothing; it wrote:\n") + wrote;
 }
 
 Orca::~Orca() {
-    if (orca_.state() == QProcess::NotRunning) {
-        return;
-    }
     // What Orca said is on disk line by line already; it has nothing to save.
-    kill(-static_cast<pid_t>(orca_.processId()), SIGKILL);
-    orca_.waitForFinished(VirtualDisplay::kPatienceMs);
+    if (orca_) {
+        orca_->Kill();
+    }
 }
 
 QStringList Orca::Said() const {

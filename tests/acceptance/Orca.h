@@ -1,11 +1,13 @@
 #pragma once
 
+#include "tests/acceptance/Child.h"
 #include "tests/acceptance/ScreenReader.h"
 
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // Orca, the screen reader a blind user runs, on the buses of a ScreenReader:
 // what it would speak is written to a file instead of a sound device, and
@@ -39,7 +41,7 @@ private:
     QTemporaryDir home_;
     QString spoken_;
     QString focus_;
-    QProcess orca_;
+    std::unique_ptr<Child> orca_;
     bool ready_ = false;
     QString error_;
 };

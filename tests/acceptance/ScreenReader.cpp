@@ -1,38 +1,13 @@
 #include "tests/acceptance/ScreenReader.h"
 
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 namespace {
 
 // As patient as the driver: a loaded machine is slow, not broken.
 constexpr int kPatienceMs = VirtualDisplay::kPatienceMs;
-
-// The buses start helpers of their own (the accessibility bus, its
-// registry), so each bus leads a process group that ends as a whole.
-void LeadAGroupAndDieWithParent() {
-    setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
-
-void StopGroup(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) {
-        return;
-    }
-    const auto group = static_cast<pid_t>(process.processId());
-    kill(-group, SIGTERM);
-    if (!process.waitForFinished(kPatienceMs)) {
-        process.kill();
-        process.waitForFinished(kPatienceMs);
-    }
-    kill(-group, SIGKILL);
-}
 
 std::optional<double> Number(const QJsonValue& value) {
     return value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
@@ -69,30 +44,13 @@ ScreenReader::ScreenReader(const VirtualDisplay& display) : display_(display) {
     ready_ = StartBuses();
 }
 
-ScreenReader::~ScreenReader() {
-    StopGroup(accessibilityBus_);
-    StopGroup(sessionBus_);
-}
+ScreenReader::~ScreenReader() = default;
 
 bool ScreenReader::StartBuses() {
-    sessionBus_.setChildProcessModifier(LeadAGroupAndDieWithParent);
-    sessionBus_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-    if (!sessionBus_.waitForStarted(kPatienceMs)) {
-        error_ = QStringLiteral("dbus-daemon did not start: ") + sessionBus_.errorString();
+    if (!sessionBus_.Ready()) {
+        error_ = sessionBus_.Error();
         return false;
     }
-    QByteArray address;
-    const QDeadlineTimer deadline(kPatienceMs);
-    while (!address.contains('\n') && sessionBus_.waitForReadyRead(deadline.remainingTime())) {
-        address += sessionBus_.readAllStandardOutput();
-    }
-    if (!address.contains('\n')) {
-        error_ = QStringLiteral("dbus-daemon gave no address");
-        return false;
-    }
-    address_ = QString::fromLatin1(address.trimmed());
 
     // The launcher keeps the status in the user's settings; here it keeps it
     // in memory, so it starts off and no test changes the user's own.
@@ -104,19 +62,18 @@ bool ScreenReader::StartBuses() {
     // bus's socket, named after the display otherwise, then goes into a
     // directory of this bus's own.
     if (!runtime_.isValid()) {
-        error_ = QStringLiteral("no directory for the accessibility bus: ") +
-                 runtime_.errorString();
+        error_ =
+            QStringLiteral("no directory for the accessibility bus: ") + runtime_.errorString();
         return false;
     }
     launcher.remove(QStringLiteral("DISPLAY"));
     launcher.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-    accessibilityBus_.setProcessEnvironment(launcher);
-    accessibilityBus_.setChildProcessModifier(LeadAGroupAndDieWithParent);
-    accessibilityBus_.start(QStringLiteral(AT_SPI_BUS_LAUNCHER),
-                            {QStringLiteral("--launch-immediately")});
-    if (!accessibilityBus_.waitForStarted(kPatienceMs)) {
-        error_ = QStringLiteral(AT_SPI_BUS_LAUNCHER " did not start: ") +
-                 accessibilityBus_.errorString();
+    // It starts the bus and its registry: they end with it as a group.
+    accessibilityBus_ = std::make_unique<Child>(QStringLiteral(AT_SPI_BUS_LAUNCHER),
+                                                QStringList{QStringLiteral("--launch-immediately")},
+                                                launcher, Child::Options{.ownGroup = true});
+    if (!accessibilityBus_->Error().isEmpty()) {
+        error_ = accessibilityBus_->Error();
         return false;
     }
     // Programs look the accessibility bus up under this name; asked before
@@ -130,13 +87,13 @@ bool ScreenReader::StartBuses() {
     bool named = false;
     VirtualDisplay::WaitUntil([&] {
         named = Send(hasOwner).value_or(QByteArray()).contains("true");
-        return named || accessibilityBus_.state() != QProcess::Running;
+        return named || !accessibilityBus_->Running();
     });
     if (named) {
         return true;
     }
-    error_ = QStringLiteral("the accessibility bus did not come up: ") +
-             QString::fromLocal8Bit(accessibilityBus_.readAllStandardError());
+    error_ =
+        QStringLiteral("the accessibility bus did not come up: ") + accessibilityBus_->Written();
     return false;
 }
 
@@ -148,7 +105,7 @@ QProcessEnvironment ScreenReader::Environment() const {
 
 QProcessEnvironment ScreenReader::DesktopEnvironment() const {
     QProcessEnvironment environment = display_.Environment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
+    environment = sessionBus_.Joined(environment);
     // The accessibility bus is the one found through this session bus, and
     // nothing turns accessibility on but the status.
     environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
@@ -192,35 +149,23 @@ bool ScreenReader::SetStatus(bool on) {
 }
 
 std::optional<QByteArray> ScreenReader::Send(const QStringList& arguments) const {
-    QProcess send;
-    send.setProcessEnvironment(DesktopEnvironment());
-    send.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    send.start(QStringLiteral("dbus-send"), arguments);
-    if (!send.waitForFinished(kPatienceMs)) {
-        send.kill();
-        send.waitForFinished(kPatienceMs);
-        return std::nullopt;
-    }
-    if (send.exitStatus() != QProcess::NormalExit || send.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return send.readAllStandardOutput();
+    return Child::Output(QStringLiteral("dbus-send"), arguments, DesktopEnvironment());
 }
 
 std::optional<QByteArray> ScreenReader::Reader(qint64 pid, const QStringList& command) const {
-    QProcess reader;
-    reader.setProcessEnvironment(Environment());
-    reader.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    reader.start(QStringLiteral(ATSPI_PYTHON),
-                 QStringList{QStringLiteral(ATSPI_READER), QString::number(pid)} + command);
+    Child reader(QStringLiteral(ATSPI_PYTHON),
+                 QStringList{QStringLiteral(ATSPI_READER), QString::number(pid)} + command,
+                 Environment());
+    if (!reader.Error().isEmpty()) {
+        error_ = reader.Error();
+        return std::nullopt;
+    }
     if (!reader.waitForFinished(kPatienceMs)) {
-        reader.kill();
-        reader.waitForFinished(kPatienceMs);
         error_ = QStringLiteral("the reader did not finish: ") + command.join(' ');
         return std::nullopt;
     }
     if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
-        error_ = QString::fromLocal8Bit(reader.readAllStandardError()).trimmed();
+        error_ = reader.Written().trimmed();
         return std::nullopt;
     }
     return reader.readAllStandardOutput();

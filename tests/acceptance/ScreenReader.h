@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/acceptance/Child.h"
+#include "tests/acceptance/SessionBus.h"
 #include "tests/acceptance/VirtualDisplay.h"
 
 #include <QProcess>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -82,9 +85,8 @@ private:
 
     const VirtualDisplay& display_;
     QTemporaryDir runtime_;
-    QProcess sessionBus_;
-    QProcess accessibilityBus_;
-    QString address_;
+    SessionBus sessionBus_;
+    std::unique_ptr<Child> accessibilityBus_;
     bool ready_ = false;
     mutable QString error_;
 };

@@ -9,11 +9,14 @@ WaitForScreen(const VirtualDisplay& display,
               const std::function<testing::AssertionResult(const QImage&)>& check, QImage* last) {
     testing::AssertionResult verdict = testing::AssertionFailure();
     VirtualDisplay::WaitUntil([&] {
-        const QImage shot = display.Screenshot();
+        QString why;
+        const QImage shot = display.Screenshot(&why);
         if (last != nullptr) {
             *last = shot;
         }
-        verdict = check(shot);
+        verdict = shot.isNull()
+                      ? testing::AssertionFailure() << "no screenshot: " << why.toStdString()
+                      : check(shot);
         return static_cast<bool>(verdict);
     });
     return verdict;

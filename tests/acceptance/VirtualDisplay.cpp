@@ -8,9 +8,6 @@
 
 #include <xcb/xcb.h>
 
-#include <signal.h>
-#include <sys/prctl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -24,23 +21,6 @@ constexpr char kStartedMark[] = "_FIGURAS_WINDOW_MANAGER_STARTED";
 // a slow start is not slowed further by the looking.
 constexpr std::chrono::milliseconds kFirstPause{10};
 constexpr std::chrono::milliseconds kLongestPause{250};
-
-// Ends a started program when the test process dies, however it dies, so a
-// crashed test leaves no X server or program behind.
-void DieWithParent() {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
-
-void Stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) {
-        return;
-    }
-    process.terminate();
-    if (!process.waitForFinished(VirtualDisplay::kPatienceMs)) {
-        process.kill();
-        process.waitForFinished(VirtualDisplay::kPatienceMs);
-    }
-}
 
 struct XcbDisconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
@@ -58,41 +38,36 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
     // connecting just as a window query leaves would be turned away.
     screen_ = setup.screen.isEmpty() ? QSize(kWidth * setup.dpi / 96, kHeight * setup.dpi / 96)
                                      : setup.screen;
-    server_.setProgram(QStringLiteral("Xvfb"));
-    server_.setArguments(
-        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-         QStringLiteral("0"),
-         QStringLiteral("%1x%2x%3").arg(screen_.width()).arg(screen_.height()).arg(setup.depth),
-         QStringLiteral("-dpi"), QString::number(setup.dpi), QStringLiteral("-nolisten"),
-         QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    server_.setChildProcessModifier(DieWithParent);
-    server_.start();
-    if (!server_.waitForStarted(kPatienceMs)) {
-        error_ = QStringLiteral("Xvfb did not start: ") + server_.errorString();
+    server_ = std::make_unique<Child>(
+        QStringLiteral("Xvfb"),
+        QStringList{
+            QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+            QStringLiteral("0"),
+            QStringLiteral("%1x%2x%3").arg(screen_.width()).arg(screen_.height()).arg(setup.depth),
+            QStringLiteral("-dpi"), QString::number(setup.dpi), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp"), QStringLiteral("-noreset")},
+        Child::Only({"PATH"}));
+    if (!server_->Error().isEmpty()) {
+        error_ = server_->Error();
         return;
     }
-    QByteArray number;
-    const QDeadlineTimer deadline(kPatienceMs);
-    while (!number.contains('\n') && server_.waitForReadyRead(deadline.remainingTime())) {
-        number += server_.readAllStandardOutput();
-    }
-    if (!number.contains('\n')) {
-        error_ = QStringLiteral("Xvfb gave no display number: ") +
-                 QString::fromLocal8Bit(server_.readAllStandardError());
-        Stop(server_);
+    const std::optional<QByteArray> number = server_->FirstLine();
+    if (!number) {
+        error_ = QStringLiteral("Xvfb gave no display number: ") + server_->Written();
+        server_->Stop();
         return;
     }
-    name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    name_ = QStringLiteral(":") + QString::fromLatin1(*number);
     const int announced = setup.announcedDpi != 0 ? setup.announcedDpi : setup.dpi;
     if (announced != 96 && !SetResources("Xft.dpi:\t" + QByteArray::number(announced) + "\n")) {
         error_ = QStringLiteral("the X resources could not be set");
-        Stop(server_);
+        server_->Stop();
         name_.clear();
         return;
     }
     if (setup.windowManager && !StartWindowManager()) {
-        Stop(windowManager_);
-        Stop(server_);
+        windowManager_.reset();
+        server_->Stop();
         name_.clear();
     }
 }
@@ -111,39 +86,43 @@ bool VirtualDisplay::SetResources(const QByteArray& resources) const {
     return error == nullptr;
 }
 
+// The window manager goes before the server it manages.
 VirtualDisplay::~VirtualDisplay() {
-    Stop(windowManager_);
-    Stop(server_);
+    windowManager_.reset();
+    server_.reset();
 }
 
-QString VirtualDisplay::ServerState() {
-    if (server_.state() != QProcess::NotRunning && !server_.waitForFinished(0)) {
+QString VirtualDisplay::ServerState() const {
+    if (!server_) {
+        return QStringLiteral("not started");
+    }
+    if (server_->Running()) {
         return QStringLiteral("running");
     }
     return QStringLiteral("ended with exit code %1, writing:\n%2")
-        .arg(server_.exitCode())
-        .arg(QString::fromLocal8Bit(server_.readAllStandardError()));
+        .arg(server_->exitCode())
+        .arg(server_->Written());
 }
 
 bool VirtualDisplay::StartWindowManager() {
-    windowManager_.setProcessEnvironment(Environment());
-    windowManager_.setChildProcessModifier(DieWithParent);
     // Openbox names itself on the root window before it has finished
     // starting, and a window mapped in between may never be managed; the
     // command it runs once started marks the root window instead.
-    windowManager_.start(QStringLiteral("openbox"),
-                         {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                          QStringLiteral("xprop -root -f %1 32c -set %1 1").arg(kStartedMark)});
-    if (!windowManager_.waitForStarted(kPatienceMs)) {
-        error_ = QStringLiteral("openbox did not start: ") + windowManager_.errorString();
+    windowManager_ = std::make_unique<Child>(
+        QStringLiteral("openbox"),
+        QStringList{QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                    QStringLiteral("xprop -root -f %1 32c -set %1 1").arg(kStartedMark)},
+        Environment());
+    if (!windowManager_->Error().isEmpty()) {
+        error_ = windowManager_->Error();
         return false;
     }
     const QDeadlineTimer deadline(kPatienceMs);
     while (!Cardinals(Root(), kStartedMark)) {
         // Also the pause between looks: it returns early if openbox ends.
-        if (windowManager_.waitForFinished(10) || deadline.hasExpired()) {
-            error_ = QStringLiteral("openbox did not take the display: ") +
-                     QString::fromLocal8Bit(windowManager_.readAllStandardError());
+        if (windowManager_->waitForFinished(10) || deadline.hasExpired()) {
+            error_ =
+                QStringLiteral("openbox did not take the display: ") + windowManager_->Written();
             return false;
         }
     }
@@ -151,7 +130,7 @@ bool VirtualDisplay::StartWindowManager() {
 }
 
 bool VirtualDisplay::HasWindowManager() const {
-    return windowManager_.state() == QProcess::Running;
+    return windowManager_ && windowManager_->state() == QProcess::Running;
 }
 
 QProcessEnvironment VirtualDisplay::Environment() const {
@@ -162,31 +141,19 @@ QProcessEnvironment VirtualDisplay::Environment() const {
     return environment;
 }
 
-std::unique_ptr<QProcess> VirtualDisplay::Start(const QString& program,
-                                                const QStringList& arguments,
-                                                const QProcessEnvironment& environment) const {
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment.isEmpty() ? Environment() : environment);
-    process->setChildProcessModifier(DieWithParent);
-    process->start(program, arguments);
-    process->waitForStarted(kPatienceMs);
-    return process;
+std::unique_ptr<Child> VirtualDisplay::Start(const QString& program, const QStringList& arguments,
+                                             const QProcessEnvironment& environment) const {
+    return std::make_unique<Child>(program, arguments,
+                                   environment.isEmpty() ? Environment() : environment);
 }
 
 std::optional<QString> VirtualDisplay::Run(const QString& tool,
                                            const QStringList& arguments) const {
-    QProcess process;
-    process.setProcessEnvironment(Environment());
-    process.setChildProcessModifier(DieWithParent);
-    process.start(tool, arguments);
-    if (!process.waitForFinished(kPatienceMs)) {
-        Stop(process);
+    const std::optional<QByteArray> output = Child::Output(tool, arguments, Environment());
+    if (!output) {
         return std::nullopt;
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return QString::fromLocal8Bit(*output);
 }
 
 QList<unsigned long> VirtualDisplay::WindowsTitled(const QString& title) const {
@@ -391,18 +358,79 @@ void VirtualDisplay::Key(const QString& keys) const {
     Run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
 }
 
-QImage VirtualDisplay::Screenshot() const {
-    QProcess import;
-    import.setProcessEnvironment(Environment());
-    import.setChildProcessModifier(DieWithParent);
-    import.start(QStringLiteral("import"), {QStringLiteral("-silent"), QStringLiteral("-window"),
-                                            QStringLiteral("root"), QStringLiteral("png:-")});
-    if (!import.waitForFinished(kPatienceMs) || import.exitCode() != 0) {
-        Stop(import);
+QImage VirtualDisplay::Screenshot(QString* why) const {
+    QString failure;
+    QImage shot = Look(failure);
+    if (shot.isNull()) {
+        qWarning("no screenshot: %s", qPrintable(failure));
+        if (why != nullptr) {
+            *why = failure;
+        }
+    }
+    return shot;
+}
+
+QImage VirtualDisplay::Look(QString& failure) const {
+    const XcbConnection connection(xcb_connect(name_.toLocal8Bit().constData(), nullptr));
+    if (const int error = xcb_connection_has_error(connection.get()); error != 0) {
+        failure = QStringLiteral("cannot connect to %1 (xcb error %2); the server is %3")
+                      .arg(name_)
+                      .arg(error)
+                      .arg(ServerState());
         return {};
     }
-    return QImage::fromData(import.readAllStandardOutput(), "PNG")
-        .convertToFormat(QImage::Format_RGB32);
+    const xcb_setup_t* setup = xcb_get_setup(connection.get());
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+    xcb_generic_error_t* error = nullptr;
+    const XcbOwned<xcb_get_image_reply_t> reply(xcb_get_image_reply(
+        connection.get(),
+        xcb_get_image(connection.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
+                      screen->width_in_pixels, screen->height_in_pixels, ~0U),
+        &error));
+    const XcbOwned<xcb_generic_error_t> owned(error);
+    if (!reply) {
+        failure = error != nullptr
+                      ? QStringLiteral("GetImage failed with X error %1").arg(error->error_code)
+                      : QStringLiteral("the connection to %1 broke; the server is %2")
+                            .arg(name_)
+                            .arg(ServerState());
+        return {};
+    }
+    // How the server lays out pixels of the screen's depth.
+    int bitsPerPixel = 0;
+    int pad = 0;
+    for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem != 0;
+         xcb_format_next(&format)) {
+        if (format.data->depth == reply->depth) {
+            bitsPerPixel = format.data->bits_per_pixel;
+            pad = format.data->scanline_pad;
+        }
+    }
+    const QImage::Format layout = reply->depth == 24 && bitsPerPixel == 32 ? QImage::Format_RGB32
+                                  : reply->depth == 16 && bitsPerPixel == 16
+                                      ? QImage::Format_RGB16
+                                      : QImage::Format_Invalid;
+    if (layout == QImage::Format_Invalid) {
+        failure = QStringLiteral("a screen of depth %1 at %2 bits a pixel is not read here")
+                      .arg(reply->depth)
+                      .arg(bitsPerPixel);
+        return {};
+    }
+    const int width = screen->width_in_pixels;
+    const int height = screen->height_in_pixels;
+    const int bytesPerLine = (width * bitsPerPixel + pad - 1) / pad * (pad / 8);
+    if (xcb_get_image_data_length(reply.get()) < bytesPerLine * height) {
+        failure = QStringLiteral("GetImage gave %1 bytes for %2 x %3 pixels")
+                      .arg(xcb_get_image_data_length(reply.get()))
+                      .arg(width)
+                      .arg(height);
+        return {};
+    }
+    // The reply is freed on return, so the image takes a copy; converting
+    // to the format it has already would not.
+    const QImage onServer(xcb_get_image_data(reply.get()), width, height, bytesPerLine, layout);
+    return layout == QImage::Format_RGB32 ? onServer.copy()
+                                          : onServer.convertToFormat(QImage::Format_RGB32);
 }
 
 bool VirtualDisplay::Close(unsigned long window) const {
@@ -438,7 +466,7 @@ bool VirtualDisplay::Close(unsigned long window) const {
 }
 
 void VirtualDisplay::EndServer() {
-    Stop(server_);
+    server_->Stop();
 }
 
 bool VirtualDisplay::Maximize(unsigned long window) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/acceptance/Child.h"
+
 #include <QImage>
 #include <QMargins>
 #include <QProcess>
@@ -17,7 +19,7 @@
 // An X server of its own (Xvfb) on a display number nobody else uses, if asked
 // with a window manager on it, and the tools that act on it like a user:
 // xdotool for the mouse and keyboard, xwininfo for window queries,
-// ImageMagick's import for screenshots.
+// screenshots taken from the server itself.
 // Everything started here ends with this object, and also when the test
 // process itself dies.
 class VirtualDisplay {
@@ -26,7 +28,7 @@ public:
     static constexpr int kHeight = 768;
     // How long anything here waits: long enough for a sanitized build on a
     // loaded machine, so only a broken program waits this long.
-    static constexpr int kPatienceMs = 60000;
+    static constexpr int kPatienceMs = Child::kPatienceMs;
 
     // How the display is set up before any program starts on it.
     struct Setup {
@@ -53,9 +55,11 @@ public:
     bool Ready() const { return !name_.isEmpty(); }
     const QString& Error() const { return error_; }
     const QString& Name() const { return name_; }
+    // The screen's size in pixels.
+    QSize Size() const { return screen_; }
     // "running", or how the server ended and what it wrote: for the message
     // of a test whose program could not reach the display.
-    QString ServerState();
+    QString ServerState() const;
     bool HasWindowManager() const;
 
     // The environment for programs on this display: no other display, no
@@ -64,8 +68,8 @@ public:
 
     // Starts a program on this display, killed with the test process if that
     // dies first; in `environment` if given, else in Environment().
-    std::unique_ptr<QProcess> Start(const QString& program, const QStringList& arguments,
-                                    const QProcessEnvironment& environment = {}) const;
+    std::unique_ptr<Child> Start(const QString& program, const QStringList& arguments,
+                                 const QProcessEnvironment& environment = {}) const;
 
     // Runs a tool to its end; its output, or nothing when it failed.
     std::optional<QString> Run(const QString& tool, const QStringList& arguments) const;
@@ -108,7 +112,9 @@ public:
     // Keys in xdotool's names: "Return", "ctrl+a", "alt+d".
     void Key(const QString& keys) const;
 
-    QImage Screenshot() const;
+    // The whole screen as the server holds it. A look that fails gives a
+    // null image and says why on standard error, and in `why` where given.
+    QImage Screenshot(QString* why = nullptr) const;
 
     // Puts the bytes on the clipboard as UTF-8 text, as a program the user
     // copied them from would: xclip, which serves them until it ends.
@@ -133,6 +139,7 @@ public:
 
 private:
     bool SetResources(const QByteArray& resources) const;
+    QImage Look(QString& failure) const;
     bool StartWindowManager();
     unsigned long Root() const;
     // A 32-bit property of the window, or nothing where it has none.
@@ -140,8 +147,8 @@ private:
                                                         const char* property) const;
 
     QSize screen_;
-    QProcess server_;
-    QProcess windowManager_;
+    std::unique_ptr<Child> server_;
+    std::unique_ptr<Child> windowManager_;
     QString name_;
     QString error_;
 };

@@ -5,7 +5,10 @@
 // shown; the declarations are read from the protocol log the program writes
 // (WAYLAND_DEBUG) on a headless weston, or GNOME's mutter, of the test's own.
 
+#include "tests/acceptance/Child.h"
+#include "tests/acceptance/Compositor.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/SessionBus.h"
 #include "tests/acceptance/VirtualDisplay.h"
 
 #include "support/CaseName.h"
@@ -14,15 +17,10 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/prctl.h>
-
-#include <csignal>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -31,158 +29,17 @@
 namespace {
 
 constexpr int kPatienceMs = VirtualDisplay::kPatienceMs;
-const QString kSocket = QStringLiteral("figuras-headless");
-
-void DieWithParent() {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
-
-std::unique_ptr<QProcess> Start(const QString& program, const QStringList& arguments,
-                                const QProcessEnvironment& environment) {
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment);
-    process->setChildProcessModifier(DieWithParent);
-    process->start(program, arguments);
-    process->waitForStarted(kPatienceMs);
-    return process;
-}
-
-void End(QProcess& process) {
-    if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(kPatienceMs);
-    }
-}
 
 bool DecorationInstalled(const char* name) {
     return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                              QStringLiteral("/wayland-decoration-client/lib%1.so").arg(name));
 }
 
-// A session bus of the test's own, for what needs one.
-class PrivateSessionBus {
-public:
-    PrivateSessionBus() {
-        process_ = Start(QStringLiteral("dbus-daemon"),
-                         {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                          QStringLiteral("--print-address=1")},
-                         QProcessEnvironment::systemEnvironment());
-        address_ = QString::fromLatin1(LineFrom(*process_));
-    }
-    ~PrivateSessionBus() { End(*process_); }
-    PrivateSessionBus(const PrivateSessionBus&) = delete;
-    PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
-
-    // Empty where the bus did not start.
-    const QString& Address() const { return address_; }
-
-    // The first line the process writes on its standard output.
-    static QByteArray LineFrom(QProcess& process) {
-        QByteArray said;
-        const QDeadlineTimer deadline(kPatienceMs);
-        while (!said.contains('\n') &&
-               process.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-            said += process.readAllStandardOutput();
-        }
-        return said.trimmed();
-    }
-
-private:
-    std::unique_ptr<QProcess> process_;
-    QString address_;
-};
-
-// A compositor with no output but memory: the program's window shows
-// nowhere, and its sizes show in the protocol log.
-class HeadlessCompositor {
-public:
-    enum Kind { Weston, Mutter };
-
-    explicit HeadlessCompositor(Kind kind) {
-        if (!runtime_.isValid() || !home_.isValid()) {
-            error_ = QStringLiteral("no runtime folder");
-            return;
-        }
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        environment.insert(QStringLiteral("HOME"), home_.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        const QStringList size = {
-            QStringLiteral("%1x%2").arg(VirtualDisplay::kWidth).arg(VirtualDisplay::kHeight)};
-        if (kind == Weston) {
-            process_ = Start(QStringLiteral("weston"),
-                             {QStringLiteral("--backend=headless-backend.so"),
-                              QStringLiteral("--use-pixman"), QStringLiteral("--no-config"),
-                              QStringLiteral("--width=%1").arg(VirtualDisplay::kWidth),
-                              QStringLiteral("--height=%1").arg(VirtualDisplay::kHeight),
-                              QStringLiteral("--socket=") + kSocket},
-                             environment);
-        } else {
-            // GNOME's own compositor, as GNOME 43 and 48 run it; it keeps
-            // its settings in memory, and names itself on a bus of its own.
-            bus_ = std::make_unique<PrivateSessionBus>();
-            if (bus_->Address().isEmpty()) {
-                error_ = QStringLiteral("dbus-daemon gave no address");
-                return;
-            }
-            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_->Address());
-            environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-            process_ =
-                Start(QStringLiteral("mutter"),
-                      {QStringLiteral("--headless"), QStringLiteral("--wayland"),
-                       QStringLiteral("--no-x11"), QStringLiteral("--wayland-display=") + kSocket,
-                       QStringLiteral("--virtual-monitor"), size.constFirst()},
-                      environment);
-        }
-        const QDeadlineTimer deadline(kPatienceMs);
-        while (!QFileInfo::exists(runtime_.filePath(kSocket))) {
-            // Also the pause between looks: it returns early if the compositor ends.
-            if (process_->waitForFinished(10) || deadline.hasExpired()) {
-                error_ = QStringLiteral("the compositor made no socket; it wrote:\n") +
-                         QString::fromLocal8Bit(process_->readAllStandardError());
-                return;
-            }
-        }
-    }
-
-    ~HeadlessCompositor() {
-        if (process_) {
-            process_->terminate();
-            if (!process_->waitForFinished(kPatienceMs)) {
-                End(*process_);
-            }
-        }
-    }
-
-    HeadlessCompositor(const HeadlessCompositor&) = delete;
-    HeadlessCompositor& operator=(const HeadlessCompositor&) = delete;
-
-    bool Ready() const { return error_.isEmpty(); }
-    const QString& Error() const { return error_; }
-
-    // For the program: this compositor, no X display, no session bus, and
-    // its protocol log on standard error.
-    QProcessEnvironment ClientEnvironment() const {
-        QProcessEnvironment environment;
-        for (const char* kept : {"PATH", "HOME", "LANG"}) {
-            if (qEnvironmentVariableIsSet(kept)) {
-                environment.insert(QLatin1String(kept), qEnvironmentVariable(kept));
-            }
-        }
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-        environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
-        return environment;
-    }
-
-private:
-    QTemporaryDir runtime_;
-    QTemporaryDir home_;
-    std::unique_ptr<PrivateSessionBus> bus_;
-    std::unique_ptr<QProcess> process_;
-    QString error_;
-};
+// For the program on a headless compositor: its protocol log on standard error.
+QProcessEnvironment Logged(QProcessEnvironment environment) {
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    return environment;
+}
 
 // What the program declared its window, and the sizes the compositor gave
 // it, up to the first frame it drew; or, where the compositor sizes the
@@ -241,7 +98,7 @@ Declared Declarations(QProcess& program, bool untilSized) {
 // compositor, which gives it the size it first declared.
 struct Decoration {
     const char* what;
-    HeadlessCompositor::Kind compositor;
+    Compositor::Kind compositor;
     const char* plugin;
     const char* desktop;
     friend void PrintTo(const Decoration& d, std::ostream* os) { *os << d.what; }
@@ -257,20 +114,20 @@ TEST_P(DecoratedWindow, IsDeclaredAtItsOuterSizeFromTheFirstDeclarationOn) {
         GTEST_SKIP() << "Qt " << qVersion() << " has no decoration '" << row.plugin
                      << "' (GNOME's came with Qt 6.8): no decoration here draws a shadow";
     }
-    const HeadlessCompositor compositor(row.compositor);
+    const Compositor compositor(Compositor::Setup{.kind = row.compositor});
     ASSERT_TRUE(compositor.Ready()) << compositor.Error().toStdString();
-    QProcessEnvironment environment = compositor.ClientEnvironment();
+    QProcessEnvironment environment = Logged(compositor.ClientEnvironment());
     if (row.plugin != nullptr) {
         environment.insert(QStringLiteral("QT_WAYLAND_DECORATION"), QLatin1String(row.plugin));
     }
     environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QLatin1String(row.desktop));
     const QSize outer = FigurasWindow::Places().Form1.size();
-    const bool sized = row.compositor == HeadlessCompositor::Mutter;
+    const bool sized = row.compositor == Compositor::Kind::Mutter;
     constexpr int kStarts = 8;
     for (int start = 1; start <= kStarts; ++start) {
-        const auto program = Start(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
-        const Declared declared = Declarations(*program, sized);
-        End(*program);
+        Child program(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
+        const Declared declared = Declarations(program, sized);
+        program.Kill();
         ASSERT_TRUE(declared.drawn && (!sized || !declared.given.isEmpty()))
             << "start " << start << ": no frame drawn or no size given; the log:\n"
             << declared.log;
@@ -287,11 +144,11 @@ TEST_P(DecoratedWindow, IsDeclaredAtItsOuterSizeFromTheFirstDeclarationOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     , DecoratedWindow,
-    testing::Values(Decoration{"plain", HeadlessCompositor::Weston, "bradient", "KDE"},
-                    Decoration{"GNOME's with a shadow", HeadlessCompositor::Weston, "adwaita",
+    testing::Values(Decoration{"plain", Compositor::Kind::Weston, "bradient", "KDE"},
+                    Decoration{"GNOME's with a shadow", Compositor::Kind::Weston, "adwaita",
                                "GNOME"},
-                    Decoration{"chosen on GNOME", HeadlessCompositor::Weston, nullptr, "GNOME"},
-                    Decoration{"chosen on GNOME by its compositor", HeadlessCompositor::Mutter,
+                    Decoration{"chosen on GNOME", Compositor::Kind::Weston, nullptr, "GNOME"},
+                    Decoration{"chosen on GNOME by its compositor", Compositor::Kind::Mutter,
                                nullptr, "GNOME"}),
     CaseName());
 
@@ -299,36 +156,25 @@ INSTANTIATE_TEST_SUITE_P(
 class SettingsPortal {
 public:
     explicit SettingsPortal(double factor) {
-        if (bus_.Address().isEmpty()) {
-            error_ = QStringLiteral("dbus-daemon gave no address");
+        if (!bus_.Ready()) {
+            error_ = bus_.Error();
             return;
         }
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_.Address());
-        portal_ = Start(QStringLiteral(SETTINGS_PORTAL), {QString::number(factor)}, environment);
-        if (PrivateSessionBus::LineFrom(*portal_) != "ready") {
-            error_ = QStringLiteral("the portal did not start: ") +
-                     QString::fromLocal8Bit(portal_->readAllStandardError());
+        portal_ = std::make_unique<Child>(QStringLiteral(SETTINGS_PORTAL),
+                                          QStringList{QString::number(factor)},
+                                          bus_.Joined(Child::Only({"PATH"})));
+        if (portal_->FirstLine() != "ready") {
+            error_ = QStringLiteral("the portal did not start: ") + portal_->Written();
         }
     }
-
-    ~SettingsPortal() {
-        if (portal_) {
-            End(*portal_);
-        }
-    }
-
-    SettingsPortal(const SettingsPortal&) = delete;
-    SettingsPortal& operator=(const SettingsPortal&) = delete;
 
     bool Ready() const { return error_.isEmpty(); }
     const QString& Error() const { return error_; }
-    const QString& Address() const { return bus_.Address(); }
+    const SessionBus& Bus() const { return bus_; }
 
 private:
-    PrivateSessionBus bus_;
-    std::unique_ptr<QProcess> portal_;
+    SessionBus bus_;
+    std::unique_ptr<Child> portal_;
     QString error_;
 };
 
@@ -346,16 +192,15 @@ class DesktopTextSize : public testing::TestWithParam<TextSize> {};
 // GNOME's "Large Text" on Wayland scales the window as the same resolution
 // does on X, where GNOME's settings daemon makes it Xft.dpi.
 TEST_P(DesktopTextSize, ScalesTheWindowAsTheResolutionDoes) {
-    const HeadlessCompositor weston(HeadlessCompositor::Weston);
+    const Compositor weston(Compositor::Setup{});
     ASSERT_TRUE(weston.Ready()) << weston.Error().toStdString();
     const SettingsPortal portal(GetParam().factor);
     ASSERT_TRUE(portal.Ready()) << portal.Error().toStdString();
-    QProcessEnvironment environment = weston.ClientEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), portal.Address());
+    QProcessEnvironment environment = portal.Bus().Joined(Logged(weston.ClientEnvironment()));
     environment.insert(QStringLiteral("QT_WAYLAND_DECORATION"), QStringLiteral("bradient"));
-    const auto program = Start(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
-    const Declared declared = Declarations(*program, false);
-    End(*program);
+    Child program(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
+    const Declared declared = Declarations(program, false);
+    program.Kill();
     ASSERT_TRUE(declared.drawn) << "no frame drawn; the log:\n" << declared.log;
     EXPECT_EQ(declared.lines, GetParam().line);
 

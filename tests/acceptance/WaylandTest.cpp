@@ -3,6 +3,7 @@
 // window and the screen shows what weston composes. The program itself gets
 // no X display and talks Wayland only.
 
+#include "tests/acceptance/Compositor.h"
 #include "tests/acceptance/ErrorBoxOnScreen.h"
 #include "tests/acceptance/FailedTestScreenshot.h"
 #include "tests/acceptance/FigurasWindow.h"
@@ -10,12 +11,9 @@
 #include "tests/support/ExpectedPicture.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +30,6 @@ using Kind = FigurasWindow::Kind;
 
 // As patient as the driver: a loaded machine is slow, not broken.
 constexpr int kPatienceMs = VirtualDisplay::kPatienceMs;
-const QString kSocket = QStringLiteral("figuras-wayland");
 
 // Behind the windows: a colour that no window shows.
 constexpr QRgb kDesktop = qRgb(0x20, 0x40, 0x60);
@@ -136,96 +133,54 @@ std::optional<QPoint> Find(const QImage& shot, const QImage& part) {
 }
 
 // weston with its desktop shell, nested on the display: one output the size
-// of the screen, drawn by the CPU, input from the display's mouse and keyboard.
-class Weston {
+// of the screen, input from the display's mouse and keyboard. Ready once
+// clients can connect and its desktop covers the screen.
+class Weston : public Compositor {
 public:
     // `scale` is the output's: each of its pixels is that many of the screen's across.
-    explicit Weston(const VirtualDisplay& display, int scale = 1) : display_(display) {
-        // Wayland sockets live in the runtime folder, private to its user.
-        if (!runtime_.isValid()) {
-            error_ = QStringLiteral("no runtime folder: ") + runtime_.errorString();
-            return;
-        }
-        const QString config = runtime_.filePath(QStringLiteral("weston.ini"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly) || file.write(WestonConfig()) < 0) {
-            error_ = QStringLiteral("cannot write ") + config;
-            return;
-        }
-        file.close();
-        QProcessEnvironment environment = display.Environment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        process_ = display.Start(
-            QStringLiteral("weston"),
-            {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-             QStringLiteral("--width=%1").arg(VirtualDisplay::kWidth * scale),
-             QStringLiteral("--height=%1").arg(VirtualDisplay::kHeight * scale),
-             QStringLiteral("--scale=%1").arg(scale), QStringLiteral("--socket=") + kSocket,
-             QStringLiteral("--config=") + config},
-            environment);
-        WaitForDesktop();
-    }
-
-    ~Weston() {
-        if (process_ && process_->state() != QProcess::NotRunning) {
-            process_->terminate();
-            process_->waitForFinished(kPatienceMs);
+    explicit Weston(const VirtualDisplay& display, int scale = 1)
+        : Compositor(Setup{.display = &display, .scale = scale, .westonConfig = WestonConfig()}) {
+        if (Ready()) {
+            WaitForDesktop(display);
         }
     }
 
-    Weston(const Weston&) = delete;
-    Weston& operator=(const Weston&) = delete;
-
-    bool Ready() const { return error_.isEmpty(); }
-    const QString& Error() const { return error_; }
-
-    // For programs on the compositor: no X display to fall back to.
-    QProcessEnvironment ClientEnvironment() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-        return environment;
-    }
+    // False when it made no socket or showed no desktop; Problem() says why.
+    bool Shown() const { return problem_.isEmpty() && Ready(); }
+    QString Problem() const { return Ready() ? problem_ : Error(); }
 
 private:
-    // Ready once clients can connect and its desktop covers the screen.
-    void WaitForDesktop() {
-        const QString socket = runtime_.filePath(kSocket);
+    void WaitForDesktop(const VirtualDisplay& display) {
         const QDeadlineTimer deadline(kPatienceMs);
+        QString why;
         do {
-            if (process_->state() == QProcess::NotRunning) {
-                error_ = QStringLiteral("weston ended: ") +
-                         QString::fromLocal8Bit(process_->readAllStandardError());
+            if (!Running()) {
+                problem_ = QStringLiteral("weston ended: ") + Written();
                 return;
             }
-            if (QFileInfo::exists(socket)) {
-                const QImage shot = display_.Screenshot();
-                if (!shot.isNull() && shot.pixel(0, 0) == kDesktop &&
-                    shot.pixel(shot.width() - 1, 0) == kDesktop &&
-                    shot.pixel(0, shot.height() - 1) == kDesktop) {
-                    return;
-                }
-                // Weston's pointer starts at the top-left corner, and now
-                // and then weston takes no pointer motion at all until the
-                // pointer has been there: take it there, then to the corner
-                // where no window goes.
-                // Tried again each round until weston shows its desktop.
-                for (const QPoint& to :
-                     {QPoint{0, 0}, QPoint{shot.width() - 1, shot.height() - 1}}) {
-                    static_cast<void>(display_.MovePointer(to));
-                }
+            const QImage shot = display.Screenshot(&why);
+            if (!shot.isNull() && shot.pixel(0, 0) == kDesktop &&
+                shot.pixel(shot.width() - 1, 0) == kDesktop &&
+                shot.pixel(0, shot.height() - 1) == kDesktop) {
+                return;
+            }
+            // Weston's pointer starts at the top-left corner, and now and
+            // then weston takes no pointer motion at all until the pointer
+            // has been there: take it there, then to the corner where no
+            // window goes. Tried again each round until weston shows its
+            // desktop.
+            for (const QPoint& to :
+                 {QPoint{0, 0}, QPoint{display.Size().width() - 1, display.Size().height() - 1}}) {
+                static_cast<void>(display.MovePointer(to));
             }
         } while (!deadline.hasExpired());
-        error_ = QStringLiteral("weston showed no desktop; it wrote:\n") +
-                 QString::fromLocal8Bit(process_->readAllStandardError());
+        problem_ =
+            QStringLiteral("weston showed no desktop (%1); it wrote:\n")
+                .arg(why.isEmpty() ? QStringLiteral("the screen showed something else") : why) +
+            Written();
     }
 
-    const VirtualDisplay& display_;
-    QTemporaryDir runtime_;
-    std::unique_ptr<QProcess> process_;
-    QString error_;
+    QString problem_;
 };
 
 class Wayland : public testing::Test {
@@ -233,7 +188,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display_.Ready()) << display_.Error().toStdString();
         weston_ = std::make_unique<Weston>(display_);
-        ASSERT_TRUE(weston_->Ready()) << weston_->Error().toStdString();
+        ASSERT_TRUE(weston_->Shown()) << weston_->Problem().toStdString();
         // Weston places a new window where it likes, but never under this corner.
         ASSERT_TRUE(
             display_.MovePointer({VirtualDisplay::kWidth - 1, VirtualDisplay::kHeight - 1}));
@@ -352,7 +307,7 @@ TEST(WaylandOutputScale, OfTwoShowsTheWholeWindowTwiceAsLarge) {
         .screen = QSize(2 * VirtualDisplay::kWidth, 2 * VirtualDisplay::kHeight)});
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
     const Weston weston(display, 2);
-    ASSERT_TRUE(weston.Ready()) << weston.Error().toStdString();
+    ASSERT_TRUE(weston.Shown()) << weston.Problem().toStdString();
     // Weston places a new window where it likes, but never under this corner.
     ASSERT_TRUE(
         display.MovePointer({2 * VirtualDisplay::kWidth - 1, 2 * VirtualDisplay::kHeight - 1}));
