@@ -46,11 +46,6 @@ bool IsWayland(const QByteArray& platform) {
     return platform.startsWith("wayland");
 }
 
-QByteArray NameOf(const QByteArray& platform) {
-    const qsizetype colon = platform.indexOf(':');
-    return (colon < 0 ? platform : platform.left(colon)).toLower();
-}
-
 QString Ignored(const QByteArray& setting, const QByteArray& value, const char* wanted) {
     return QStringLiteral("%1 '%2' is not %3; it is ignored")
         .arg(QString::fromLatin1(setting), QString::fromLocal8Bit(value), QLatin1String(wanted));
@@ -72,7 +67,7 @@ bool WaylandSocket(const StartSnapshot& snapshot) {
 }
 
 bool CanOpen(const StartSnapshot& snapshot, const QByteArray& platform) {
-    const QByteArray name = NameOf(platform);
+    const QByteArray name = PlatformName(platform);
     if (name == "xcb") {
         return !snapshot.x || snapshot.x->answered;
     }
@@ -85,7 +80,7 @@ QByteArray WaylandDisplay(const StartSnapshot& snapshot) {
 
 // Why the display of `platform` cannot be opened.
 QString DisplayTrouble(const StartSnapshot& snapshot, const QByteArray& platform) {
-    if (NameOf(platform) == "xcb") {
+    if (PlatformName(platform) == "xcb") {
         const QByteArray display = VariableOr(snapshot, "DISPLAY", {});
         return display.isEmpty() ? QStringLiteral("cannot open a display: DISPLAY is not set")
                                  : QStringLiteral("cannot open display '%1'")
@@ -238,6 +233,11 @@ void TellToolkit(const StartSnapshot& snapshot, StartPlan& plan) {
 
 } // namespace
 
+QByteArray PlatformName(const QByteArray& platform) {
+    const qsizetype colon = platform.indexOf(':');
+    return (colon < 0 ? platform : platform.left(colon)).toLower();
+}
+
 QList<QByteArray> PlatformsAsked(const StartSnapshot& snapshot) {
     const QByteArray named = VariableOr(snapshot, "QT_QPA_PLATFORM", {});
     if (!named.isEmpty()) {
@@ -277,7 +277,7 @@ StartPlan MakeStartPlan(const StartSnapshot& snapshot) {
         return plan;
     }
     plan.platform = *platform;
-    plan.platformName = NameOf(*platform);
+    plan.platformName = PlatformName(*platform);
     if (plan.platformName == "xcb") {
         plan.displayName = VariableOr(snapshot, "DISPLAY", {});
     } else if (IsWayland(plan.platformName)) {

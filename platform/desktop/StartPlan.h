@@ -20,8 +20,9 @@ struct StartSnapshot {
     // XDG_RUNTIME_DIR as given: a folder of this user's that no one else may
     // enter, the only kind the toolkit takes without a word.
     bool runtimeDirFits = false;
-    // The first of the session's /run/user/<uid>, the folder the toolkit
-    // made on an earlier run and a home closed to others that fits so.
+    // Where it does not: the first of the session's /run/user/<uid>, the
+    // folder the toolkit made on an earlier run and a home closed to others
+    // that fits so.
     std::optional<QByteArray> fittingRuntimeDir;
     // Whether the compositor's socket is where the Wayland client looks for
     // it: WAYLAND_DISPLAY as a path, else its name (wayland-0 unset) in the
@@ -83,6 +84,10 @@ struct StartPlan {
     // to unset.
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> environment;
 };
+
+// A platform as QT_QPA_PLATFORM names it, as the toolkit reports it: without
+// the plugin's settings, in small letters.
+QByteArray PlatformName(const QByteArray& platform);
 
 // The platforms the toolkit would try, in its order: those QT_QPA_PLATFORM
 // names ("wayland;xcb", "offscreen:fontengine=freetype"), else Wayland

@@ -62,10 +62,17 @@ QByteArray RuntimeDirToolkitMakes() {
 void ReadRuntimeDir(StartSnapshot& snapshot) {
     const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
     snapshot.runtimeDirFits = FitsRuntimeDir(given);
-    for (const QByteArray& candidate : {"/run/user/" + QByteArray::number(geteuid()),
-                                        RuntimeDirToolkitMakes(), qgetenv("HOME")}) {
-        if (FitsRuntimeDir(candidate)) {
-            snapshot.fittingRuntimeDir = candidate;
+    // Each asked only where those before do not fit: the user database may
+    // be far away.
+    using Candidate = QByteArray (*)();
+    for (const Candidate candidate :
+         {+[] { return "/run/user/" + QByteArray::number(geteuid()); }, &RuntimeDirToolkitMakes,
+          +[] { return qgetenv("HOME"); }}) {
+        if (snapshot.runtimeDirFits) {
+            break;
+        }
+        if (const QByteArray folder = candidate(); FitsRuntimeDir(folder)) {
+            snapshot.fittingRuntimeDir = folder;
             break;
         }
     }
@@ -296,16 +303,12 @@ StartSnapshot TakeStartSnapshot() {
     snapshot.openFiles = Limit(RLIMIT_NOFILE, 1);
     // The X server is asked only where the toolkit is to go there, and the
     // portal only on Wayland.
-    const auto named = [](const QByteArray& platform) {
-        const qsizetype colon = platform.indexOf(':');
-        return (colon < 0 ? platform : platform.left(colon)).toLower();
-    };
     std::optional<QByteArray> platform = ChoosePlatform(snapshot);
-    if (platform && named(*platform) == "xcb") {
+    if (platform && PlatformName(*platform) == "xcb") {
         snapshot.x = ReadXServer();
         platform = ChoosePlatform(snapshot);
     }
-    if (platform && named(*platform).startsWith("wayland") && AsksPortal(snapshot)) {
+    if (platform && PlatformName(*platform).startsWith("wayland") && AsksPortal(snapshot)) {
         ReadPortal(snapshot);
     }
     return snapshot;
