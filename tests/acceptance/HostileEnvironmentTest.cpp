@@ -3,6 +3,7 @@
 // the X server gone.
 
 #include "support/CaseName.h"
+#include "tests/acceptance/Child.h"
 #include "tests/acceptance/ChildSetup.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/ProgramOnDisplay.h"
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -171,10 +173,11 @@ TEST_F(SessionBus, TheUsersOwnIsUsedWhereTheEnvironmentNamesNone) {
 
 // Each condition the program refuses to start under, made with all else as
 // it should be: one line on standard error, exit code 1, and no core file
-// or anything else left in its working folder.
+// or anything else left in its working folder. A row starts an X server
+// only where the program is to meet one.
 struct Refusal {
     const char* what;
-    // The display's bits per pixel.
+    // The bits per pixel of the display the row starts; none where 0.
     int depth;
     // Makes the environment hostile, with files in `scratch` where it needs
     // them; returns the program to start, "" where that failed.
@@ -192,10 +195,8 @@ QString Program(QProcessEnvironment&, const QString&) {
     return QStringLiteral(FIGURAS_PROGRAM);
 }
 
-QString NoDisplayNamed(QProcessEnvironment& environment, const QString&) {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
+QString OnX(QProcessEnvironment& environment, const QString&) {
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return QStringLiteral(FIGURAS_PROGRAM);
 }
 
@@ -249,43 +250,43 @@ QString XPluginMissingALibrary(QProcessEnvironment&, const QString& scratch) {
 class RefusedStart : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedStart, EndsWithItsOneLineAndExitCode1AndNoCore) {
+    const Refusal& row = GetParam();
 #if defined(__SANITIZE_ADDRESS__)
-    if (GetParam().resource == RLIMIT_AS) {
+    if (row.resource == RLIMIT_AS) {
         GTEST_SKIP() << "the sanitizer's shadow memory alone is far beyond such a limit";
     }
 #endif
-    VirtualDisplay display(VirtualDisplay::Setup{.depth = GetParam().depth});
-    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    std::optional<VirtualDisplay> display;
+    QProcessEnvironment environment = Child::Only({"PATH", "HOME", "LANG"});
+    if (row.depth != 0) {
+        display.emplace(VirtualDisplay::Setup{.depth = row.depth});
+        ASSERT_TRUE(display->Ready()) << display->Error().toStdString();
+        environment = display->Environment();
+    }
     QTemporaryDir scratch;
     QTemporaryDir workingDir;
     ASSERT_TRUE(scratch.isValid() && workingDir.isValid());
-    QProcessEnvironment environment = display.Environment();
-    const QString program = GetParam().setUp(environment, scratch.path());
+    const QString program = row.setUp(environment, scratch.path());
     ASSERT_FALSE(program.isEmpty());
 
-    QProcess figuras;
-    figuras.setProcessEnvironment(environment);
-    figuras.setWorkingDirectory(workingDir.path());
-    const int resource = GetParam().resource;
-    const rlim_t limit = GetParam().limit;
-    figuras.setChildProcessModifier([resource, limit] {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        AllowCoreFiles();
-        if (limit != 0) {
-            const rlimit tight{limit, limit};
-            setrlimit(resource, &tight);
-        }
-        CloseInheritedAtExec();
-    });
-    figuras.start(program, {});
+    const int resource = row.resource;
+    const rlim_t limit = row.limit;
+    Child figuras(program, {}, environment,
+                  Child::Options{.workingDirectory = workingDir.path(), .beforeExec = [=] {
+                                     AllowCoreFiles();
+                                     if (limit != 0) {
+                                         const rlimit tight{limit, limit};
+                                         setrlimit(resource, &tight);
+                                     }
+                                 }});
+    ASSERT_TRUE(figuras.Error().isEmpty()) << figuras.Error().toStdString();
     ASSERT_TRUE(figuras.waitForFinished(kPatienceMs));
     const QString errors = QString::fromLocal8Bit(figuras.readAllStandardError());
     EXPECT_EQ(figuras.exitStatus(), QProcess::NormalExit) << errors.toStdString();
     EXPECT_EQ(figuras.exitCode(), 1);
-    EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^figuras: %1\n$").arg(QLatin1String(GetParam().line)))
-            .match(errors)
-            .hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^figuras: %1\n$").arg(QLatin1String(row.line)))
+                    .match(errors)
+                    .hasMatch())
         << errors.toStdString();
     EXPECT_EQ(QDir(workingDir.path())
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
@@ -299,17 +300,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Refusal{"8-bit display", 8, Program, 0, 0,
                 "the display has 8 bits per pixel; at least 15 are needed"},
-        Refusal{"7 files", 24, Program, RLIMIT_NOFILE, 7,
+        Refusal{"7 files", 0, OnX, RLIMIT_NOFILE, 7,
                 "at most 7 files may be open at once; at least 16 are needed"},
-        Refusal{"90 MB", 24, Program, RLIMIT_AS, 90000 * 1024,
+        Refusal{"90 MB", 0, OnX, RLIMIT_AS, 90000 * 1024,
                 "at most 87 MiB of address space may be used; at least 128 MiB are needed"},
-        Refusal{"no display named", 24, NoDisplayNamed, 0, 0,
+        Refusal{"no display named", 0, Program, 0, 0,
                 "cannot open a display: DISPLAY is not set"},
-        Refusal{"display without server", 24, DisplayWithoutServer, 0, 0,
+        Refusal{"display without server", 0, DisplayWithoutServer, 0, 0,
                 "cannot open display ':[0-9]+'"},
-        Refusal{"Wayland without compositor", 24, WaylandWithoutCompositor, 0, 0,
+        Refusal{"Wayland without compositor", 0, WaylandWithoutCompositor, 0, 0,
                 "cannot open Wayland display 'nobody'"},
-        Refusal{"no such platform", 24, NoSuchPlatform, 0, 0,
+        Refusal{"no such platform", 0, NoSuchPlatform, 0, 0,
                 "no plugin for the Qt platform 'nonesuch'; available platforms: (.+, )?xcb(, .+)?"},
         Refusal{"X plugin missing a library", 24, XPluginMissingALibrary, 0, 0,
                 "the Qt platform 'xcb' cannot start: libQt6XcbQpz\\.so\\.6: cannot open shared "
