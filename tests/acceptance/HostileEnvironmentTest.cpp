@@ -7,6 +7,7 @@
 #include "tests/acceptance/ChildSetup.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/ProgramOnDisplay.h"
+#include "tests/acceptance/SessionBus.h"
 #include "tests/acceptance/VirtualDisplay.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ std::string Contents(const QTemporaryDir& folder) {
         .toStdString();
 }
 
-class SessionBus : public testing::Test {
+class SessionBusAtStart : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0); }
     // Whatever the program started must not outlive the test, nor linger as
@@ -114,7 +115,7 @@ protected:
 
 // Without a session bus the program goes without: no bus daemon started for
 // it, no helper forked, nothing written into the home folder.
-TEST_F(SessionBus, NoneIsStartedWhereTheEnvironmentNamesNone) {
+TEST_F(SessionBusAtStart, NoneIsStartedWhereTheEnvironmentNamesNone) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
     QTemporaryDir home;
@@ -139,36 +140,26 @@ TEST_F(SessionBus, NoneIsStartedWhereTheEnvironmentNamesNone) {
 
 // A user's own bus at $XDG_RUNTIME_DIR/bus is there already, for the
 // environment to name or not: the program uses it as it would a named one.
-TEST_F(SessionBus, TheUsersOwnIsUsedWhereTheEnvironmentNamesNone) {
+TEST_F(SessionBusAtStart, TheUsersOwnIsUsedWhereTheEnvironmentNamesNone) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
-    const QString address = QStringLiteral("unix:path=%1/bus").arg(runtime.path());
-    const auto bus =
-        display.Start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address"), QStringLiteral("--address=") + address});
-    // It prints its address once it takes connections.
-    QByteArray printed;
-    while (!printed.contains('\n') && bus->waitForReadyRead(kPatienceMs)) {
-        printed += bus->readAllStandardOutput();
-    }
-    ASSERT_TRUE(printed.contains('\n')) << bus->readAllStandardError().toStdString();
+    const SessionBus bus(QStringLiteral("unix:path=%1/bus").arg(runtime.path()));
+    ASSERT_TRUE(bus.Ready()) << bus.Error().toStdString();
     QProcessEnvironment environment = display.Environment();
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
 
     FigurasWindow window(display, environment);
     ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
-    const auto names = display.Run(
-        QStringLiteral("dbus-send"),
-        {QStringLiteral("--bus=") + address, QStringLiteral("--print-reply"),
-         QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-         QStringLiteral("org.freedesktop.DBus.ListNames")});
+    const auto names = bus.Send({QStringLiteral("--print-reply"),
+                                 QStringLiteral("--dest=org.freedesktop.DBus"),
+                                 QStringLiteral("/org/freedesktop/DBus"),
+                                 QStringLiteral("org.freedesktop.DBus.ListNames")});
     ASSERT_TRUE(names.has_value());
     // Connected: the program, and dbus-send asking.
-    EXPECT_EQ(names->count(QStringLiteral("\":1.")), 2) << names->toStdString();
+    EXPECT_EQ(names->count("\":1."), 2) << names->toStdString();
 }
 
 // Each condition the program refuses to start under, made with all else as
