@@ -20,7 +20,6 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,7 +164,9 @@ TEST_F(SessionBusAtStart, TheUsersOwnIsUsedWhereTheEnvironmentNamesNone) {
 // Each condition the program refuses to start under, made with all else as
 // it should be: one line on standard error, exit code 1, and no core file
 // or anything else left in its working folder. A row starts an X server
-// only where the program is to meet one.
+// only where the program is to meet one. What the plan alone refuses (the
+// limits, no display named) is proved by the plan's rows; one of them here
+// goes the whole way.
 struct Refusal {
     const char* what;
     // The bits per pixel of the display the row starts; none where 0.
@@ -173,21 +174,12 @@ struct Refusal {
     // Makes the environment hostile, with files in `scratch` where it needs
     // them; returns the program to start, "" where that failed.
     QString (*setUp)(QProcessEnvironment& environment, const QString& scratch);
-    // A limit the child sets just before it becomes the program, as ulimit
-    // does (RLIMIT_AS in bytes); none where `limit` is 0.
-    int resource;
-    rlim_t limit;
     // The line after "figuras: ", as a regular expression.
     const char* line;
     friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.what; }
 };
 
 QString Program(QProcessEnvironment&, const QString&) {
-    return QStringLiteral(FIGURAS_PROGRAM);
-}
-
-QString OnX(QProcessEnvironment& environment, const QString&) {
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return QStringLiteral(FIGURAS_PROGRAM);
 }
 
@@ -242,11 +234,6 @@ class RefusedStart : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedStart, EndsWithItsOneLineAndExitCode1AndNoCore) {
     const Refusal& row = GetParam();
-#if defined(__SANITIZE_ADDRESS__)
-    if (row.resource == RLIMIT_AS) {
-        GTEST_SKIP() << "the sanitizer's shadow memory alone is far beyond such a limit";
-    }
-#endif
     std::optional<VirtualDisplay> display;
     QProcessEnvironment environment = Child::Only({"PATH", "HOME", "LANG"});
     if (row.depth != 0) {
@@ -260,16 +247,9 @@ TEST_P(RefusedStart, EndsWithItsOneLineAndExitCode1AndNoCore) {
     const QString program = row.setUp(environment, scratch.path());
     ASSERT_FALSE(program.isEmpty());
 
-    const int resource = row.resource;
-    const rlim_t limit = row.limit;
     Child figuras(program, {}, environment,
-                  Child::Options{.workingDirectory = workingDir.path(), .beforeExec = [=] {
-                                     AllowCoreFiles();
-                                     if (limit != 0) {
-                                         const rlimit tight{limit, limit};
-                                         setrlimit(resource, &tight);
-                                     }
-                                 }});
+                  Child::Options{.workingDirectory = workingDir.path(),
+                                 .beforeExec = [] { AllowCoreFiles(); }});
     ASSERT_TRUE(figuras.Error().isEmpty()) << figuras.Error().toStdString();
     ASSERT_TRUE(figuras.waitForFinished(kPatienceMs));
     const QString errors = QString::fromLocal8Bit(figuras.readAllStandardError());
@@ -289,21 +269,15 @@ TEST_P(RefusedStart, EndsWithItsOneLineAndExitCode1AndNoCore) {
 INSTANTIATE_TEST_SUITE_P(
     , RefusedStart,
     testing::Values(
-        Refusal{"8-bit display", 8, Program, 0, 0,
+        Refusal{"8-bit display", 8, Program,
                 "the display has 8 bits per pixel; at least 15 are needed"},
-        Refusal{"7 files", 0, OnX, RLIMIT_NOFILE, 7,
-                "at most 7 files may be open at once; at least 16 are needed"},
-        Refusal{"90 MB", 0, OnX, RLIMIT_AS, 90000 * 1024,
-                "at most 87 MiB of address space may be used; at least 128 MiB are needed"},
-        Refusal{"no display named", 0, Program, 0, 0,
-                "cannot open a display: DISPLAY is not set"},
-        Refusal{"display without server", 0, DisplayWithoutServer, 0, 0,
+        Refusal{"display without server", 0, DisplayWithoutServer,
                 "cannot open display ':[0-9]+'"},
-        Refusal{"Wayland without compositor", 0, WaylandWithoutCompositor, 0, 0,
+        Refusal{"Wayland without compositor", 0, WaylandWithoutCompositor,
                 "cannot open Wayland display 'nobody'"},
-        Refusal{"no such platform", 0, NoSuchPlatform, 0, 0,
+        Refusal{"no such platform", 0, NoSuchPlatform,
                 "no plugin for the Qt platform 'nonesuch'; available platforms: (.+, )?xcb(, .+)?"},
-        Refusal{"X plugin missing a library", 24, XPluginMissingALibrary, 0, 0,
+        Refusal{"X plugin missing a library", 24, XPluginMissingALibrary,
                 "the Qt platform 'xcb' cannot start: libQt6XcbQpz\\.so\\.6: cannot open shared "
                 "object file: No such file or directory; available platforms: xcb"}),
     CaseName());
