@@ -1,41 +1,23 @@
 #include "platform/desktop/ToolkitStart.h"
 
+#include "platform/desktop/PluginProbe.h"
+#include "platform/desktop/ScaleSettings.h"
+#include "platform/desktop/StandardStreams.h"
 #include "platform/desktop/StartRefusals.h"
+#include "platform/desktop/StartSnapshot.h"
 
 #include <QApplication>
 #include <QByteArray>
-#include <QFile>
 #include <QList>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QString>
 
-#include <sys/stat.h>
-
+#include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace {
-
-// libdbus, asked for the session bus where the environment names none and
-// the user has no bus of their own, autolaunches one: it forks dbus-launch,
-// which starts a dbus-daemon that outlives us and notes it under $HOME. The
-// toolkit asks for the bus for accessibility alone, so we go without: an
-// address of no known kind makes that request fail at once. Without a bus no
-// desktop portal can answer either, so the toolkit is told not to ask one:
-// Qt 6.8 asks at start-up and, never answered, leaves its question behind.
-void RefuseAutolaunchedBus() {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-        return;
-    }
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QByteArray userBus =
-            QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR")) + "/bus";
-        struct stat info {};
-        if (stat(userBus.constData(), &info) == 0 && S_ISSOCK(info.st_mode)) {
-            return;
-        }
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    qputenv("QT_NO_XDG_DESKTOP_PORTAL", "1");
-}
 
 struct HeldMessage {
     QtMsgType type;
@@ -43,54 +25,152 @@ struct HeldMessage {
     QString text;
 };
 
-// What the toolkit says while it starts is held back, so that a failed start
-// shows our one line alone, and passed on once it has started. Its threads
-// may speak too, hence the lock.
+// What the toolkit says while it starts is held back and passed on once it
+// has started. Its threads may speak too, hence the lock.
 std::mutex heldLock;
 bool holding = false;
 QList<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
+// The display the toolkit was told to open, for its reason in our words.
+QByteArray startingDisplay;
 
 void PassOn(const HeldMessage& message) {
-    if (passOn != nullptr) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-        passOn(message.type, context, message.text);
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    passOn(message.type, context, message.text);
+}
+
+QString Available(const QString& fatal) {
+    static const QRegularExpression kAvailable(
+        QStringLiteral("Available platform plugins are: ([^\\n]*)\\."));
+    const QRegularExpressionMatch match = kAvailable.match(fatal);
+    return match.hasMatch() ? QStringLiteral("; available platforms: ") + match.captured(1)
+                            : QStringLiteral("; no platforms available");
+}
+
+// The toolkit's own reason it cannot start, in the program's words: the
+// display it could not open, the plugin it has not got, or the one that
+// did not load (with the loader's reason, which the toolkit does not say).
+QString ToolkitReason(const QString& fatal) {
+    static const QRegularExpression kNoServer(
+        QStringLiteral("^could not connect to display ?(.*)$"));
+    static const QRegularExpression kNotFound(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression kNotLoaded(
+        QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
+    for (const HeldMessage& message : std::as_const(held)) {
+        if (const auto server = kNoServer.match(message.text); server.hasMatch()) {
+            const QString display = server.captured(1).trimmed();
+            return display.isEmpty() ? QStringLiteral("cannot open a display: DISPLAY is not set")
+                                     : QStringLiteral("cannot open display '%1'").arg(display);
+        }
+        if (message.text.startsWith(QLatin1String("Failed to create wl_display"))) {
+            return QStringLiteral("cannot open Wayland display '%1'")
+                .arg(QString::fromLocal8Bit(startingDisplay));
+        }
+        if (const auto missing = kNotFound.match(message.text); missing.hasMatch()) {
+            return QStringLiteral("no plugin for the Qt platform '%1'").arg(missing.captured(1)) +
+                   Available(fatal);
+        }
+        if (const auto broken = kNotLoaded.match(message.text); broken.hasMatch()) {
+            const QString why = PluginLoadTrouble(broken.captured(1));
+            return QStringLiteral("the Qt platform '%1' cannot start").arg(broken.captured(1)) +
+                   (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + Available(fatal);
+        }
+    }
+    return fatal.section(u'\n', 0, 0);
+}
+
+void StartMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Held back, it would wait with the toolkit for a thread that never comes.
+    EndIfThreadStartFailed(text);
+    std::unique_lock lock(heldLock);
+    if (holding && type == QtFatalMsg) {
+        RefuseStart(ToolkitReason(text));
+    }
+    const HeldMessage message{type, context.category, text};
+    if (holding) {
+        held.append(message);
+        return;
+    }
+    lock.unlock();
+    PassOn(message);
+}
+
+void Say(std::string_view program, const QStringList& lines) {
+    for (const QString& line : lines) {
+        std::fputs((std::string(program) + ": " + line.toLocal8Bit().toStdString() + '\n').c_str(),
+                   stderr);
     }
 }
 
-void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    // Held back, it would wait with the toolkit for a thread that never comes.
-    EndIfThreadStartFailed(text);
-    if (type == QtFatalMsg) {
-        // Its platform was seen able to start (PlatformTrouble), and yet it
-        // did not: its own first line is all there is to say.
-        RefuseStart(text.section(u'\n', 0, 0));
+void Apply(const StartPlan& plan) {
+    for (const auto& [name, value] : plan.environment) {
+        if (value) {
+            qputenv(name.constData(), *value);
+        } else {
+            qunsetenv(name.constData());
+        }
     }
-    const HeldMessage message{type, context.category, text};
-    const std::lock_guard lock(heldLock);
-    if (holding) {
-        held.append(message);
-    } else {
-        PassOn(message);
+}
+
+// The plan against what the toolkit took: a line where they differ, and
+// the window scales to the toolkit's real resolution, guarded as any.
+void CheckStarted(std::string_view program, const StartPlan& plan) {
+    QStringList lines;
+    const QString platform = QGuiApplication::platformName();
+    if (platform.compare(QLatin1String(plan.platformName), Qt::CaseInsensitive) != 0) {
+        lines.append(QStringLiteral("the toolkit took the Qt platform '%1', not '%2' as told")
+                         .arg(platform, QString::fromLatin1(plan.platformName)));
     }
+    double correction = 1.0;
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+        const double taken = screen->logicalDotsPerInch();
+        const auto [dpi, line] = GuardToolkitDpi(plan.dpi, taken);
+        if (!line.isEmpty()) {
+            lines.append(line);
+            correction = dpi / taken;
+        }
+    }
+    Say(program, lines);
+    KeepScaleSettings(plan.scaleFactor, plan.screenScaleFactors, correction);
 }
 
 } // namespace
 
-std::unique_ptr<QApplication> StartToolkit(int& argc, char** argv) {
-    RefuseAutolaunchedBus();
+StartedToolkit StartToolkit(int& argc, char** argv, std::string_view program) {
+    PrepareRefusals(program);
+    // Launchers may start the program with a standard stream closed, whose
+    // number the next descriptor (the X connection, say) would then take.
+    if (!OpenClosedStandardStreams()) {
+        RefuseStart(QStringLiteral("cannot open /dev/null for a closed standard stream"));
+    }
+    StartedToolkit started;
+    started.plan = MakeStartPlan(TakeStartSnapshot());
+    const StartPlan& plan = started.plan;
+    if (!plan.refusal.isEmpty()) {
+        RefuseStart(plan.refusal);
+    }
+    Say(program, plan.lines);
+    Apply(plan);
     {
         const std::lock_guard lock(heldLock);
+        startingDisplay = plan.displayName;
         holding = true;
-        passOn = qInstallMessageHandler(HoldStartMessage);
+        // Once for the process, whichever application object comes first.
+        if (passOn == nullptr) {
+            passOn = qInstallMessageHandler(StartMessages);
+        }
     }
-    auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(passOn);
-    const std::lock_guard lock(heldLock);
-    holding = false;
+    started.application = std::make_unique<QApplication>(argc, argv);
+    {
+        const std::lock_guard lock(heldLock);
+        holding = false;
+    }
     for (const HeldMessage& message : std::as_const(held)) {
         PassOn(message);
     }
     held.clear();
-    return application;
+    RefuseUnfitDisplay();
+    CheckStarted(program, plan);
+    return started;
 }

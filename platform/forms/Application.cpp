@@ -1,13 +1,8 @@
 #include "platform/forms/Application.h"
 
 #include "platform/desktop/IdleTrim.h"
-#include "platform/desktop/LateScreenReader.h"
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/ProgramName.h"
-#include "platform/desktop/RuntimeDir.h"
-#include "platform/desktop/ScaleSettings.h"
-#include "platform/desktop/StandardStreams.h"
-#include "platform/desktop/StartRefusals.h"
 #include "platform/desktop/ToolkitStart.h"
 #include "platform/desktop/WindowDestroyWatch.h"
 #include "platform/forms/ErrorBox.h"
@@ -25,6 +20,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 TApplication* Application = nullptr;
@@ -64,22 +60,6 @@ std::string_view ExecutableName(std::string_view path) {
     return path.substr(path.find_last_of('/') + 1);
 }
 
-// What the process needs in place before the toolkit opens anything of its own.
-void PrepareProcess(std::string_view name) {
-    if (!OpenClosedStandardStreams()) {
-        const std::string line =
-            std::string(name) + ": cannot open /dev/null for a closed standard stream\n";
-        std::fputs(line.c_str(), stderr);
-        std::exit(1);
-    }
-    // The Wayland compositor's socket is looked for in the runtime folder.
-    SettleRuntimeDir();
-    RefuseUnfitStart(name);
-    IgnoreUnusableScaleSettings(name);
-    TakeOverScaleSettings();
-    LetLateScreenReadersIn();
-}
-
 // Qt's Wayland client now and then hangs for good when its application
 // object goes: the display waits for its event thread, which waits in
 // wl_display_read_events for another reader of the connection that never
@@ -95,12 +75,10 @@ bool ToolkitTeardownHangs() {
 TApplication::TApplication(const char* programPath) {
     // One application object, which starts the toolkit it runs on.
     assert(Application == nullptr && QCoreApplication::instance() == nullptr);
-    // The layout's own scaling rule sizes the window; Qt must not scale it again.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    PrepareProcess(ExecutableName(programPath));
     arguments[0] = const_cast<char*>(programPath);
-    qt_ = StartToolkit(argumentCount, arguments);
-    RefuseUnfitDisplay();
+    StartedToolkit started = StartToolkit(argumentCount, arguments, ExecutableName(programPath));
+    qt_ = std::move(started.application);
+    startPlan_ = std::move(started.plan);
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Component.h"
 #include "platform/controls/Events.h"
+#include "platform/desktop/StartPlan.h"
 #include "platform/forms/Form.h"
 #include "platform/rtl/Format.h"
 
@@ -45,12 +46,16 @@ public:
     }
 
     // Shows the main window and handles events until it is closed. Where the
-    // toolkit's own teardown may hang (Qt's Wayland client up to 6.8), the
-    // process ends here, with the exit code, once the forms are gone.
+    // toolkit's own teardown may hang (Qt's Wayland client, on every Qt the
+    // program runs on), the process ends here, with the exit code, once the
+    // forms are gone.
     void Run();
     int ExitCode() const { return exitCode_; }
 
     TForm* MainForm() const { return mainForm_; }
+    // What the start decided: the platform, the display's name, the
+    // resolution, the desktop's preferred palette.
+    const StartPlan& Plan() const { return startPlan_; }
     const std::string& Title() const { return title_; }
 
     // The modal error box: the whole message followed by ".", with the error
@@ -62,6 +67,7 @@ private:
     void ShowError(const std::string& message, const std::vector<TTextSpan>& arguments = {});
 
     std::unique_ptr<QApplication> qt_;
+    StartPlan startPlan_;
     std::string title_;
     TForm* mainForm_ = nullptr;
     int exitCode_ = 0;

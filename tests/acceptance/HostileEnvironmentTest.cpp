@@ -3,9 +3,11 @@
 // the X server gone.
 
 #include "support/CaseName.h"
+#include "tests/acceptance/Child.h"
 #include "tests/acceptance/ChildSetup.h"
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/ProgramOnDisplay.h"
+#include "tests/acceptance/SessionBus.h"
 #include "tests/acceptance/VirtualDisplay.h"
 
 #include <QDir>
@@ -18,12 +20,12 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -95,7 +97,7 @@ std::string Contents(const QTemporaryDir& folder) {
         .toStdString();
 }
 
-class SessionBus : public testing::Test {
+class SessionBusAtStart : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0); }
     // Whatever the program started must not outlive the test, nor linger as
@@ -112,7 +114,7 @@ protected:
 
 // Without a session bus the program goes without: no bus daemon started for
 // it, no helper forked, nothing written into the home folder.
-TEST_F(SessionBus, NoneIsStartedWhereTheEnvironmentNamesNone) {
+TEST_F(SessionBusAtStart, NoneIsStartedWhereTheEnvironmentNamesNone) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
     QTemporaryDir home;
@@ -137,65 +139,47 @@ TEST_F(SessionBus, NoneIsStartedWhereTheEnvironmentNamesNone) {
 
 // A user's own bus at $XDG_RUNTIME_DIR/bus is there already, for the
 // environment to name or not: the program uses it as it would a named one.
-TEST_F(SessionBus, TheUsersOwnIsUsedWhereTheEnvironmentNamesNone) {
+TEST_F(SessionBusAtStart, TheUsersOwnIsUsedWhereTheEnvironmentNamesNone) {
     VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
     QTemporaryDir runtime;
     ASSERT_TRUE(runtime.isValid());
-    const QString address = QStringLiteral("unix:path=%1/bus").arg(runtime.path());
-    const auto bus =
-        display.Start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address"), QStringLiteral("--address=") + address});
-    // It prints its address once it takes connections.
-    QByteArray printed;
-    while (!printed.contains('\n') && bus->waitForReadyRead(kPatienceMs)) {
-        printed += bus->readAllStandardOutput();
-    }
-    ASSERT_TRUE(printed.contains('\n')) << bus->readAllStandardError().toStdString();
+    const SessionBus bus(QStringLiteral("unix:path=%1/bus").arg(runtime.path()));
+    ASSERT_TRUE(bus.Ready()) << bus.Error().toStdString();
     QProcessEnvironment environment = display.Environment();
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
 
     FigurasWindow window(display, environment);
     ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
-    const auto names = display.Run(
-        QStringLiteral("dbus-send"),
-        {QStringLiteral("--bus=") + address, QStringLiteral("--print-reply"),
-         QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-         QStringLiteral("org.freedesktop.DBus.ListNames")});
+    const auto names = bus.Send({QStringLiteral("--print-reply"),
+                                 QStringLiteral("--dest=org.freedesktop.DBus"),
+                                 QStringLiteral("/org/freedesktop/DBus"),
+                                 QStringLiteral("org.freedesktop.DBus.ListNames")});
     ASSERT_TRUE(names.has_value());
     // Connected: the program, and dbus-send asking.
-    EXPECT_EQ(names->count(QStringLiteral("\":1.")), 2) << names->toStdString();
+    EXPECT_EQ(names->count("\":1."), 2) << names->toStdString();
 }
 
 // Each condition the program refuses to start under, made with all else as
 // it should be: one line on standard error, exit code 1, and no core file
-// or anything else left in its working folder.
+// or anything else left in its working folder. A row starts an X server
+// only where the program is to meet one. What the plan alone refuses (the
+// limits, no display named) is proved by the plan's rows; one of them here
+// goes the whole way.
 struct Refusal {
     const char* what;
-    // The display's bits per pixel.
+    // The bits per pixel of the display the row starts; none where 0.
     int depth;
     // Makes the environment hostile, with files in `scratch` where it needs
     // them; returns the program to start, "" where that failed.
     QString (*setUp)(QProcessEnvironment& environment, const QString& scratch);
-    // A limit the child sets just before it becomes the program, as ulimit
-    // does (RLIMIT_AS in bytes); none where `limit` is 0.
-    int resource;
-    rlim_t limit;
     // The line after "figuras: ", as a regular expression.
     const char* line;
     friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.what; }
 };
 
 QString Program(QProcessEnvironment&, const QString&) {
-    return QStringLiteral(FIGURAS_PROGRAM);
-}
-
-QString NoDisplayNamed(QProcessEnvironment& environment, const QString&) {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
     return QStringLiteral(FIGURAS_PROGRAM);
 }
 
@@ -249,43 +233,31 @@ QString XPluginMissingALibrary(QProcessEnvironment&, const QString& scratch) {
 class RefusedStart : public testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedStart, EndsWithItsOneLineAndExitCode1AndNoCore) {
-#if defined(__SANITIZE_ADDRESS__)
-    if (GetParam().resource == RLIMIT_AS) {
-        GTEST_SKIP() << "the sanitizer's shadow memory alone is far beyond such a limit";
+    const Refusal& row = GetParam();
+    std::optional<VirtualDisplay> display;
+    QProcessEnvironment environment = Child::Only({"PATH", "HOME", "LANG"});
+    if (row.depth != 0) {
+        display.emplace(VirtualDisplay::Setup{.depth = row.depth});
+        ASSERT_TRUE(display->Ready()) << display->Error().toStdString();
+        environment = display->Environment();
     }
-#endif
-    VirtualDisplay display(VirtualDisplay::Setup{.depth = GetParam().depth});
-    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
     QTemporaryDir scratch;
     QTemporaryDir workingDir;
     ASSERT_TRUE(scratch.isValid() && workingDir.isValid());
-    QProcessEnvironment environment = display.Environment();
-    const QString program = GetParam().setUp(environment, scratch.path());
+    const QString program = row.setUp(environment, scratch.path());
     ASSERT_FALSE(program.isEmpty());
 
-    QProcess figuras;
-    figuras.setProcessEnvironment(environment);
-    figuras.setWorkingDirectory(workingDir.path());
-    const int resource = GetParam().resource;
-    const rlim_t limit = GetParam().limit;
-    figuras.setChildProcessModifier([resource, limit] {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        AllowCoreFiles();
-        if (limit != 0) {
-            const rlimit tight{limit, limit};
-            setrlimit(resource, &tight);
-        }
-        CloseInheritedAtExec();
-    });
-    figuras.start(program, {});
+    Child figuras(program, {}, environment,
+                  Child::Options{.workingDirectory = workingDir.path(),
+                                 .beforeExec = [] { AllowCoreFiles(); }});
+    ASSERT_TRUE(figuras.Error().isEmpty()) << figuras.Error().toStdString();
     ASSERT_TRUE(figuras.waitForFinished(kPatienceMs));
     const QString errors = QString::fromLocal8Bit(figuras.readAllStandardError());
     EXPECT_EQ(figuras.exitStatus(), QProcess::NormalExit) << errors.toStdString();
     EXPECT_EQ(figuras.exitCode(), 1);
-    EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^figuras: %1\n$").arg(QLatin1String(GetParam().line)))
-            .match(errors)
-            .hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^figuras: %1\n$").arg(QLatin1String(row.line)))
+                    .match(errors)
+                    .hasMatch())
         << errors.toStdString();
     EXPECT_EQ(QDir(workingDir.path())
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
@@ -297,21 +269,15 @@ TEST_P(RefusedStart, EndsWithItsOneLineAndExitCode1AndNoCore) {
 INSTANTIATE_TEST_SUITE_P(
     , RefusedStart,
     testing::Values(
-        Refusal{"8-bit display", 8, Program, 0, 0,
+        Refusal{"8-bit display", 8, Program,
                 "the display has 8 bits per pixel; at least 15 are needed"},
-        Refusal{"7 files", 24, Program, RLIMIT_NOFILE, 7,
-                "at most 7 files may be open at once; at least 16 are needed"},
-        Refusal{"90 MB", 24, Program, RLIMIT_AS, 90000 * 1024,
-                "at most 87 MiB of address space may be used; at least 128 MiB are needed"},
-        Refusal{"no display named", 24, NoDisplayNamed, 0, 0,
-                "cannot open a display: DISPLAY is not set"},
-        Refusal{"display without server", 24, DisplayWithoutServer, 0, 0,
+        Refusal{"display without server", 0, DisplayWithoutServer,
                 "cannot open display ':[0-9]+'"},
-        Refusal{"Wayland without compositor", 24, WaylandWithoutCompositor, 0, 0,
+        Refusal{"Wayland without compositor", 0, WaylandWithoutCompositor,
                 "cannot open Wayland display 'nobody'"},
-        Refusal{"no such platform", 24, NoSuchPlatform, 0, 0,
+        Refusal{"no such platform", 0, NoSuchPlatform,
                 "no plugin for the Qt platform 'nonesuch'; available platforms: (.+, )?xcb(, .+)?"},
-        Refusal{"X plugin missing a library", 24, XPluginMissingALibrary, 0, 0,
+        Refusal{"X plugin missing a library", 24, XPluginMissingALibrary,
                 "the Qt platform 'xcb' cannot start: libQt6XcbQpz\\.so\\.6: cannot open shared "
                 "object file: No such file or directory; available platforms: xcb"}),
     CaseName());

@@ -15,6 +15,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -161,19 +162,66 @@ INSTANTIATE_TEST_SUITE_P(Ways, ScaleSettings,
 
 // A desktop's settings daemon (xsettingsd here) publishes the resolution
 // as Xft/DPI, in 1024ths, which the toolkit takes before the Xft.dpi
-// resource. It passes the same guard as every source: one no screen has is
+// resource; an integer setting, or a string one the toolkit reads as a
+// number. It passes the same guard as every source: one no screen has is
 // passed over with one line, for the resource or 96.
 struct DaemonResolution {
     const char* what;
     // Xft.dpi, where not 0.
     int resource;
-    // Xft/DPI in whole dots per inch.
-    int daemon;
+    // Xft/DPI as the daemon's configuration gives it: a number, or a string
+    // in quotes.
+    const char* daemon;
     // The resolution the window comes up at, and the program's line about it.
     int dpi;
     const char* line;
     friend void PrintTo(const DaemonResolution& r, std::ostream* os) { *os << r.what; }
 };
+
+// xsettingsd on the display, publishing what its configuration file says,
+// again each time it is told to.
+class XSettingsDaemon {
+public:
+    XSettingsDaemon(const VirtualDisplay& display, const QByteArray& dpi) {
+        if (!folder_.isValid() || !Configure(dpi)) {
+            error_ = QStringLiteral("no configuration file");
+            return;
+        }
+        daemon_ = display.Start(QStringLiteral("xsettingsd"), {QStringLiteral("--config"), Config()});
+        daemon_->setReadChannel(QProcess::StandardError);
+        QByteArray said;
+        const QDeadlineTimer deadline(VirtualDisplay::kPatienceMs);
+        while (!said.contains("Took ownership") &&
+               daemon_->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+            said += daemon_->readAllStandardError();
+        }
+        if (!said.contains("Took ownership")) {
+            error_ = QStringLiteral("xsettingsd did not start: ") + QString::fromLocal8Bit(said);
+        }
+    }
+
+    const QString& Error() const { return error_; }
+    QString Config() const { return folder_.filePath(QStringLiteral("xsettingsd.conf")); }
+    qint64 Pid() const { return daemon_->processId(); }
+
+    // Writes Xft/DPI into a file `name` beside the configuration.
+    bool Configure(const QByteArray& dpi, const QString& name = QStringLiteral("xsettingsd.conf")) {
+        QFile file(folder_.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("Xft/DPI " + dpi + "\n") > 0;
+    }
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<QProcess> daemon_;
+    QString error_;
+};
+
+std::string OwnLines(const QString& errors) {
+    return errors.split(u'\n')
+        .filter(QRegularExpression(QStringLiteral("^figuras: ")))
+        .join(u'\n')
+        .toStdString();
+}
 
 class SettingsDaemon : public testing::TestWithParam<DaemonResolution> {};
 
@@ -182,24 +230,8 @@ TEST_P(SettingsDaemon, GivesTheWindowItsResolutionWithinTheGuard) {
     VirtualDisplay display(
         VirtualDisplay::Setup{.announcedDpi = row.resource, .screen = QSize(2048, 1536)});
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
-    const QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString config = folder.filePath(QStringLiteral("xsettingsd.conf"));
-    QFile file(config);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Xft/DPI " + QByteArray::number(row.daemon * 1024) + "\n");
-    file.close();
-    const auto daemon =
-        display.Start(QStringLiteral("xsettingsd"), {QStringLiteral("--config"), config});
-    daemon->setReadChannel(QProcess::StandardError);
-    QByteArray said;
-    const QDeadlineTimer deadline(VirtualDisplay::kPatienceMs);
-    while (!said.contains("Took ownership") &&
-           daemon->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-        said += daemon->readAllStandardError();
-    }
-    ASSERT_TRUE(said.contains("Took ownership"))
-        << "xsettingsd did not start: " << said.toStdString();
+    const XSettingsDaemon daemon(display, row.daemon);
+    ASSERT_TRUE(daemon.Error().isEmpty()) << daemon.Error().toStdString();
 
     FigurasWindow window(display);
     ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
@@ -208,27 +240,63 @@ TEST_P(SettingsDaemon, GivesTheWindowItsResolutionWithinTheGuard) {
     EXPECT_EQ(window.Geometry().size(),
               QSize(scale.Edge(outer.width()), scale.Edge(outer.height())));
     ASSERT_TRUE(window.Close());
-    daemon->terminate();
-    daemon->waitForFinished(VirtualDisplay::kPatienceMs);
-    const QStringList own =
-        window.Errors().split(u'\n').filter(QRegularExpression(QStringLiteral("^figuras: ")));
-    EXPECT_EQ(own.join(u'\n').toStdString(), row.line);
+    EXPECT_EQ(OwnLines(window.Errors()), row.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , SettingsDaemon,
     testing::Values(
-        DaemonResolution{"daemon 144", 0, 144, 144, ""},
-        DaemonResolution{"daemon 144 before the resource 96", 96, 144, 144, ""},
-        DaemonResolution{"daemon 20", 0, 20, 96,
+        DaemonResolution{"daemon 144", 0, "147456", 144, ""},
+        DaemonResolution{"daemon 144 before the resource 96", 96, "147456", 144, ""},
+        DaemonResolution{"daemon 20", 0, "20480", 96,
                          "figuras: Xft/DPI '20480' is not a resolution from 48 to 768 in 1024ths; "
                          "it is ignored"},
-        DaemonResolution{"daemon 1000", 0, 1000, 96,
+        DaemonResolution{"daemon 1000", 0, "1024000", 96,
                          "figuras: Xft/DPI '1024000' is not a resolution from 48 to 768 in "
                          "1024ths; it is ignored"},
-        DaemonResolution{"daemon 1000 then the resource 144", 144, 1000, 144,
+        DaemonResolution{"daemon 1000 then the resource 144", 144, "1024000", 144,
                          "figuras: Xft/DPI '1024000' is not a resolution from 48 to 768 in "
+                         "1024ths; it is ignored"},
+        DaemonResolution{"daemon string 144", 0, "\"147456\"", 144, ""},
+        DaemonResolution{"daemon string 9999999", 0, "\"9999999\"", 96,
+                         "figuras: Xft/DPI '9999999' is not a resolution from 48 to 768 in "
                          "1024ths; it is ignored"}),
     CaseName());
+
+// The daemon turns Xft/DPI from 96 to 10,000 and back as fast as it can
+// while the program starts, again and again: whatever it published when the
+// program looked, the window comes up at 96, with at most the line about
+// 10,000. The toolkit, told the resolution, reads nothing later.
+TEST(SettingsDaemonChanging, NeverReachesTheWindowUnguarded) {
+    VirtualDisplay display(VirtualDisplay::Setup{.screen = QSize(2048, 1536)});
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    XSettingsDaemon daemon(display, "98304");
+    ASSERT_TRUE(daemon.Error().isEmpty()) << daemon.Error().toStdString();
+    const QString low = daemon.Config() + QStringLiteral(".96");
+    const QString high = daemon.Config() + QStringLiteral(".10000");
+    ASSERT_TRUE(daemon.Configure("98304", QFileInfo(low).fileName()) &&
+                daemon.Configure("10240000", QFileInfo(high).fileName()));
+    const auto changes = display.Start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("while cp \"$1\" \"$3\" && kill -HUP \"$4\" && cp \"$2\" \"$3\" && "
+                        "kill -HUP \"$4\"; do :; done"),
+         QStringLiteral("sh"), low, high, daemon.Config(), QString::number(daemon.Pid())});
+    const QSize designed = FigurasWindow::Places().Form1.size();
+    const std::string line = "figuras: Xft/DPI '10240000' is not a resolution from 48 to 768 in "
+                             "1024ths; it is ignored";
+    int unguarded = 0;
+    for (int start = 0; start < 20; ++start) {
+        FigurasWindow window(display);
+        ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
+        const QSize size = window.Geometry().size();
+        const std::string lines = OwnLines(window.Errors());
+        unguarded += size != designed ? 1 : 0;
+        EXPECT_TRUE(lines.empty() || lines == line) << "start " << start << ": " << lines;
+        ASSERT_TRUE(window.Close());
+    }
+    EXPECT_EQ(unguarded, 0) << "of 20 starts";
+    ASSERT_EQ(changes->state(), QProcess::Running) << "the changes stopped";
+}
 
 } // namespace

@@ -19,25 +19,34 @@ namespace {
 
 struct Setting {
     const char* what;
-    // QT_SCALE_FACTOR, where not empty.
-    const char* scaleFactor;
-    // Xft.dpi on the display, where not 0.
-    int announcedDpi;
+    // A variable of the environment and its value, where not empty.
+    const char* variable;
+    std::string value;
+    // The X resources of the display, where not empty.
+    std::string resources;
     // The program's one line about it.
     std::string line;
     friend void PrintTo(const Setting& s, std::ostream* os) { *os << s.what; }
 };
 
-Setting Scale(const char* what, const char* factor) {
-    return {what, factor, 0,
-            std::string("figuras: QT_SCALE_FACTOR '") + factor +
-                "' is not a scale from 0.5 to 8; it is ignored"};
+std::string Ignored(const std::string& setting, const std::string& value, const char* wanted) {
+    return "figuras: " + setting + " '" + value + "' is not " + wanted + "; it is ignored";
 }
 
-Setting Dpi(const char* what, int dpi) {
-    return {what, "", dpi,
-            "figuras: Xft.dpi '" + std::to_string(dpi) +
-                "' is not a resolution from 48 to 768; it is ignored"};
+Setting Scale(const char* what, const char* factor) {
+    return {what, "QT_SCALE_FACTOR", factor, "",
+            Ignored("QT_SCALE_FACTOR", factor, "a scale from 0.5 to 8")};
+}
+
+Setting FontDpi(const char* what, const char* dpi) {
+    return {what, "QT_FONT_DPI", dpi, "", Ignored("QT_FONT_DPI", dpi, "a resolution from 48 to 768")};
+}
+
+// As xrdb writes the resource, and as the toolkit reads it: a whole number,
+// else a floating one.
+Setting Dpi(const char* what, const char* dpi) {
+    return {what, "", "", std::string("Xft.dpi:\t") + dpi + "\n",
+            Ignored("Xft.dpi", dpi, "a resolution from 48 to 768")};
 }
 
 // The program's own lines on standard error.
@@ -51,12 +60,19 @@ std::string OwnLines(const QString& errors) {
 class UnusableSetting : public testing::TestWithParam<Setting> {};
 
 TEST_P(UnusableSetting, IsIgnoredWithOneLineAndTheWindowComesUpAtItsDesignedSize) {
-    VirtualDisplay display(VirtualDisplay::Setup{.announcedDpi = GetParam().announcedDpi});
+    const Setting& row = GetParam();
+    VirtualDisplay display;
     ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    if (!row.resources.empty()) {
+        ASSERT_TRUE(display.Run(QStringLiteral("xprop"),
+                                {QStringLiteral("-root"), QStringLiteral("-f"),
+                                 QStringLiteral("RESOURCE_MANAGER"), QStringLiteral("8s"),
+                                 QStringLiteral("-set"), QStringLiteral("RESOURCE_MANAGER"),
+                                 QString::fromStdString(row.resources)}));
+    }
     QProcessEnvironment environment = display.Environment();
-    if (*GetParam().scaleFactor != '\0') {
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"),
-                           QLatin1String(GetParam().scaleFactor));
+    if (*row.variable != '\0') {
+        environment.insert(QLatin1String(row.variable), QString::fromStdString(row.value));
     }
     FigurasWindow window(display, environment);
     ASSERT_NE(window.Id(), 0u) << window.Ending().toStdString() << ": "
@@ -64,15 +80,17 @@ TEST_P(UnusableSetting, IsIgnoredWithOneLineAndTheWindowComesUpAtItsDesignedSize
     EXPECT_EQ(window.Geometry(), FigurasWindow::Places().Form1);
     ASSERT_TRUE(window.Close());
     EXPECT_EQ(window.Ending().toStdString(), "exit code 0");
-    EXPECT_EQ(OwnLines(window.Errors()), GetParam().line);
+    EXPECT_EQ(OwnLines(window.Errors()), row.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnusableSetting,
                          testing::Values(Scale("scale 0", "0"), Scale("scale nan", "nan"),
                                          Scale("scale inf", "inf"), Scale("scale 1e-9", "1e-9"),
                                          Scale("scale negative", "-2"),
-                                         Scale("scale text", "large"), Dpi("dpi 1000", 1000),
-                                         Dpi("dpi 99999", 99999), Dpi("dpi 10", 10)),
+                                         Scale("scale text", "large"), Dpi("dpi 1000", "1000"),
+                                         Dpi("dpi 99999", "99999"), Dpi("dpi 10", "10"),
+                                         Dpi("dpi floating 1e3", "1e3"),
+                                         FontDpi("font dpi hexadecimal", "0x2710")),
                          CaseName());
 
 // Limits a user may start the program under; the shell sets them and hands over.

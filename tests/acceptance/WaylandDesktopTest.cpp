@@ -15,6 +15,7 @@
 #include "support/QtPrinters.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QRegularExpression>
@@ -184,13 +185,20 @@ struct TextSize {
     // The resolution the window scales to.
     int dpi;
     std::string line;
+    // More of the desktop, word by word: NAME=VALUE a variable of the
+    // program's; "beside X" an X server too, named by DISPLAY, with an
+    // Xft.dpi of 1000, in a Wayland session that lets the toolkit choose;
+    // "open" the runtime folder, holding the compositor's socket, open to
+    // others (mode 0755).
+    const char* desktop = "";
     friend void PrintTo(const TextSize& t, std::ostream* os) { *os << t.what; }
 };
 
 class DesktopTextSize : public testing::TestWithParam<TextSize> {};
 
 // GNOME's "Large Text" on Wayland scales the window as the same resolution
-// does on X, where GNOME's settings daemon makes it Xft.dpi.
+// does on X, where GNOME's settings daemon makes it Xft.dpi; a resolution
+// the user forces comes first, and X's sources count on X only.
 TEST_P(DesktopTextSize, ScalesTheWindowAsTheResolutionDoes) {
     const Compositor weston(Compositor::Setup{});
     ASSERT_TRUE(weston.Ready()) << weston.Error().toStdString();
@@ -198,6 +206,23 @@ TEST_P(DesktopTextSize, ScalesTheWindowAsTheResolutionDoes) {
     ASSERT_TRUE(portal.Ready()) << portal.Error().toStdString();
     QProcessEnvironment environment = portal.Bus().Joined(Logged(weston.ClientEnvironment()));
     environment.insert(QStringLiteral("QT_WAYLAND_DECORATION"), QStringLiteral("bradient"));
+    std::optional<VirtualDisplay> besides;
+    for (const QString& word : QString::fromLatin1(GetParam().desktop).split(u' ', Qt::SkipEmptyParts)) {
+        if (word == QLatin1String("X")) {
+            besides.emplace(VirtualDisplay::Setup{.announcedDpi = 1000});
+            ASSERT_TRUE(besides->Ready()) << besides->Error().toStdString();
+            environment.insert(QStringLiteral("DISPLAY"), besides->Name());
+            environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        } else if (word == QLatin1String("open")) {
+            ASSERT_TRUE(QFile::setPermissions(
+                environment.value(QStringLiteral("XDG_RUNTIME_DIR")),
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        } else if (word.contains(u'=')) {
+            environment.insert(word.section(u'=', 0, 0), word.section(u'=', 1));
+        }
+    }
     Child program(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
     const Declared declared = Declarations(program, false);
     program.Kill();
@@ -219,7 +244,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TextSize{"large 1_5", 1.5, 144, ""},
                     TextSize{"unusable 20", 20.0, 96,
                              "figuras: text-scaling-factor '20' is not a scale from 0.5 to 8; it "
-                             "is ignored\n"}),
+                             "is ignored\n"},
+                    TextSize{"forced 96 over large 1_5", 1.5, 96, "", "QT_WAYLAND_FORCE_DPI=96"},
+                    TextSize{"forced 1000 beside X", 1.0, 96,
+                             "figuras: QT_WAYLAND_FORCE_DPI '1000' is not a resolution from 48 to "
+                             "768; it is ignored\n",
+                             "beside X QT_WAYLAND_FORCE_DPI=1000"},
+                    TextSize{"runtime folder open to others", 1.0, 96, "", "open"}),
     CaseName());
 
 } // namespace
