@@ -1,5 +1,6 @@
 #include "platform/forms/Application.h"
 
+#include "platform/desktop/DisplayLoss.h"
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/LateScreenReader.h"
 #include "platform/desktop/Modal.h"
@@ -90,6 +91,15 @@ bool ToolkitTeardownHangs() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// The display the toolkit opened, by the name its platform took it from.
+QString OpenedDisplay() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        return qEnvironmentVariable("DISPLAY");
+    }
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? qEnvironmentVariable("WAYLAND_DISPLAY")
+                                                        : QStringLiteral("wayland-0");
+}
+
 } // namespace
 
 TApplication::TApplication(const char* programPath) {
@@ -101,6 +111,7 @@ TApplication::TApplication(const char* programPath) {
     arguments[0] = const_cast<char*>(programPath);
     qt_ = StartToolkit(argumentCount, arguments);
     RefuseUnfitDisplay();
+    EndOnDisplayLoss(OpenedDisplay());
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());
