@@ -1,5 +1,6 @@
 #include "platform/forms/Application.h"
 
+#include "platform/desktop/ColorScheme.h"
 #include "platform/desktop/DisplayLoss.h"
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/LateScreenReader.h"
@@ -112,6 +113,7 @@ TApplication::TApplication(const char* programPath) {
     qt_ = StartToolkit(argumentCount, arguments);
     RefuseUnfitDisplay();
     EndOnDisplayLoss(OpenedDisplay());
+    FollowColorScheme(false);
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());
