@@ -1,6 +1,7 @@
 // The program's connection to its X server broken under it, by the server
-// ending or by another client having the server drop the program's: the
-// program says so in a line of its own and ends with exit code 1.
+// ending or by another client having the server drop the program's, in the
+// event loop or in a dialog's: the program says so in a line of its own and
+// ends with exit code 1.
 
 #include "tests/acceptance/FigurasWindow.h"
 #include "tests/acceptance/ProgramOnDisplay.h"
@@ -14,6 +15,11 @@
 #include <ostream>
 
 namespace {
+
+void DropTheClient(const VirtualDisplay& display, const FigurasWindow& window) {
+    ASSERT_TRUE(display.Run(QStringLiteral("xdotool"),
+                            {QStringLiteral("windowkill"), QString::number(window.Id())}));
+}
 
 struct Break {
     const char* what;
@@ -38,9 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                 const FigurasWindow&) { display.EndServer(); }},
                     Break{"the server drops the client",
                           [](VirtualDisplay& display, const FigurasWindow& window) {
-                              ASSERT_TRUE(display.Run(
-                                  QStringLiteral("xdotool"),
-                                  {QStringLiteral("windowkill"), QString::number(window.Id())}));
+                              DropTheClient(display, window);
+                          }},
+                    Break{"the server drops the client in the colour dialog",
+                          [](VirtualDisplay& display, const FigurasWindow& window) {
+                              window.Choose(FigurasWindow::Kind::Retangulo);
+                              window.Press(FigurasWindow::Places().btColorir);
+                              ASSERT_NE(display.WaitForWindow(QStringLiteral("Color")), 0u);
+                              DropTheClient(display, window);
                           }}),
     CaseName());
 
