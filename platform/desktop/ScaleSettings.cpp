@@ -1,16 +1,13 @@
 #include "platform/desktop/ScaleSettings.h"
 
+#include "platform/desktop/StartPlan.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
 #include <QStringList>
 
-#include <cmath>
-
 namespace {
-
-constexpr double kLeastScale = 0.5;
-constexpr double kGreatestScale = 8;
 
 QString allScreens;
 QString eachScreen;
@@ -19,8 +16,7 @@ double correction = 1.0;
 double ScaleOrOne(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) && value >= kLeastScale && value <= kGreatestScale ? value
-                                                                                         : 1.0;
+    return ok && IsScreenScale(value) ? value : 1.0;
 }
 
 } // namespace

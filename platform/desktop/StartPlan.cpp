@@ -9,8 +9,6 @@ namespace {
 constexpr int kDesignDpi = 96;
 constexpr int kLeastDpi = 48;
 constexpr int kGreatestDpi = 768;
-constexpr double kLeastScale = 0.5;
-constexpr double kGreatestScale = 8;
 constexpr int kXSettingsUnit = 1024;
 constexpr const char* kResolution = "a resolution from 48 to 768";
 
@@ -185,7 +183,7 @@ void TakeOverScales(const StartSnapshot& snapshot, StartPlan& plan) {
     if (const std::optional<QByteArray> factor = Variable(snapshot, "QT_SCALE_FACTOR")) {
         bool ok = false;
         const double scale = factor->toDouble(&ok);
-        if (ok && std::isfinite(scale) && scale >= kLeastScale && scale <= kGreatestScale) {
+        if (ok && IsScreenScale(scale)) {
             plan.scaleFactor = QString::fromLatin1(*factor);
         } else {
             plan.lines.append(Ignored("QT_SCALE_FACTOR", *factor, "a scale from 0.5 to 8"));
@@ -259,6 +257,10 @@ std::optional<QByteArray> ChoosePlatform(const StartSnapshot& snapshot) {
         }
     }
     return std::nullopt;
+}
+
+bool IsScreenScale(double scale) {
+    return std::isfinite(scale) && scale >= 0.5 && scale <= 8;
 }
 
 StartPlan MakeStartPlan(const StartSnapshot& snapshot) {

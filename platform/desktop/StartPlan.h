@@ -45,9 +45,9 @@ struct StartSnapshot {
     };
     std::optional<XServer> x;
 
-    // The settings portal's answers, where it was asked (on Wayland, with a
-    // session bus): GNOME's text-scaling-factor, and the appearance's
-    // color-scheme (1 dark, 2 light, 0 neither).
+    // The settings portal's answers, where it was asked (on X or Wayland,
+    // with a session bus): GNOME's text-scaling-factor (asked on Wayland
+    // only), and the appearance's color-scheme (1 dark, 2 light, 0 neither).
     std::optional<double> textScaling;
     std::optional<quint32> colorScheme;
 
@@ -98,6 +98,10 @@ QList<QByteArray> PlatformsAsked(const StartSnapshot& snapshot);
 // saw able to open (an X server that answered, a compositor's socket), or
 // one it has not asked about yet; nothing where none is left.
 std::optional<QByteArray> ChoosePlatform(const StartSnapshot& snapshot);
+
+// A scale a screen has (QT_SCALE_FACTOR's, a screen's of
+// QT_SCREEN_SCALE_FACTORS): a finite number from 0.5 to 8.
+bool IsScreenScale(double scale);
 
 // The plan; a pure function of its snapshot.
 StartPlan MakeStartPlan(const StartSnapshot& snapshot);

@@ -258,26 +258,27 @@ QVariant PortalValue(QDBusPendingCall& call) {
     return value;
 }
 
-// GNOME's text size, and where the toolkit does not read it itself (before
-// Qt 6.5) the appearance's colour scheme, asked together.
-void ReadPortal(StartSnapshot& snapshot) {
+// The appearance's colour scheme, which no Qt the program runs on reads
+// before its first window (6.4 and 6.8 never, 6.11 only after it starts),
+// and on Wayland GNOME's text size, asked together.
+void ReadPortal(StartSnapshot& snapshot, bool wayland) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;
     }
-    QDBusPendingCall textScaling = AskPortal(bus, QStringLiteral("org.gnome.desktop.interface"),
-                                             QStringLiteral("text-scaling-factor"));
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     QDBusPendingCall colorScheme = AskPortal(bus, QStringLiteral("org.freedesktop.appearance"),
                                              QStringLiteral("color-scheme"));
+    if (wayland) {
+        QDBusPendingCall textScaling = AskPortal(
+            bus, QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("text-scaling-factor"));
+        if (const QVariant value = PortalValue(textScaling);
+            value.metaType() == QMetaType::fromType<double>()) {
+            snapshot.textScaling = value.toDouble();
+        }
+    }
     if (const QVariant value = PortalValue(colorScheme);
         value.metaType() == QMetaType::fromType<quint32>()) {
         snapshot.colorScheme = value.toUInt();
-    }
-#endif
-    if (const QVariant value = PortalValue(textScaling);
-        value.metaType() == QMetaType::fromType<double>()) {
-        snapshot.textScaling = value.toDouble();
     }
 }
 
@@ -302,14 +303,18 @@ StartSnapshot TakeStartSnapshot() {
     snapshot.addressSpaceMib = Limit(RLIMIT_AS, rlim_t{1024} * 1024);
     snapshot.openFiles = Limit(RLIMIT_NOFILE, 1);
     // The X server is asked only where the toolkit is to go there, and the
-    // portal only on Wayland.
+    // portal only where it opens a display.
     std::optional<QByteArray> platform = ChoosePlatform(snapshot);
     if (platform && PlatformName(*platform) == "xcb") {
         snapshot.x = ReadXServer();
         platform = ChoosePlatform(snapshot);
     }
-    if (platform && PlatformName(*platform).startsWith("wayland") && AsksPortal(snapshot)) {
-        ReadPortal(snapshot);
+    if (platform) {
+        const QByteArray name = PlatformName(*platform);
+        const bool wayland = name.startsWith("wayland");
+        if ((wayland || name == "xcb") && AsksPortal(snapshot)) {
+            ReadPortal(snapshot, wayland);
+        }
     }
     return snapshot;
 }

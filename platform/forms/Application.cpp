@@ -1,5 +1,7 @@
 #include "platform/forms/Application.h"
 
+#include "platform/desktop/ColorScheme.h"
+#include "platform/desktop/DisplayLoss.h"
 #include "platform/desktop/IdleTrim.h"
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/ProgramName.h"
@@ -79,6 +81,8 @@ TApplication::TApplication(const char* programPath) {
     StartedToolkit started = StartToolkit(argumentCount, arguments, ExecutableName(programPath));
     qt_ = std::move(started.application);
     startPlan_ = std::move(started.plan);
+    EndOnDisplayLoss(QString::fromLocal8Bit(startPlan_.displayName));
+    FollowColorScheme(startPlan_.prefersDark);
     // Window titles stay as the forms give them, without the program's name.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(MainIcon());

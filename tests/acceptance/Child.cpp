@@ -21,6 +21,9 @@ Child::Child(const QString& program, const QStringList& arguments,
     if (!options.workingDirectory.isEmpty()) {
         setWorkingDirectory(options.workingDirectory);
     }
+    if (!options.outputFile.isEmpty()) {
+        setStandardOutputFile(options.outputFile);
+    }
     if (options.mergedOutput) {
         setProcessChannelMode(QProcess::MergedChannels);
     }

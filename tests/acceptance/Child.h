@@ -27,6 +27,8 @@ public:
         bool ownGroup = false;
         // Its standard error interleaved with its output, as a terminal shows them.
         bool mergedOutput = false;
+        // Its standard output into this file instead of to the test.
+        QString outputFile = {};
         QString workingDirectory = {};
         // Further steps between fork and exec (a limit, core files); they
         // run in the child, so they may only make system calls.

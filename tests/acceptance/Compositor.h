@@ -39,6 +39,12 @@ public:
     bool Ready() const { return error_.isEmpty(); }
     const QString& Error() const { return error_; }
     bool Running() { return compositor_ && compositor_->Running(); }
+    // Ends it as a session's end does, under its clients.
+    void Stop() {
+        if (compositor_) {
+            compositor_->Stop();
+        }
+    }
     // What it wrote on standard error so far.
     QString Written() { return compositor_ ? compositor_->Written() : QString(); }
 

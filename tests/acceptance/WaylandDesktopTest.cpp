@@ -8,20 +8,24 @@
 #include "tests/acceptance/Child.h"
 #include "tests/acceptance/Compositor.h"
 #include "tests/acceptance/FigurasWindow.h"
+#include "tests/acceptance/ScreenVerdict.h"
 #include "tests/acceptance/SessionBus.h"
 #include "tests/acceptance/VirtualDisplay.h"
 
 #include "support/CaseName.h"
+#include "support/Contrast.h"
 #include "support/QtPrinters.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -153,16 +157,18 @@ INSTANTIATE_TEST_SUITE_P(
                                nullptr, "GNOME"}),
     CaseName());
 
-// A settings portal that gives GNOME's text size, on a bus of its own.
+// A settings portal that gives GNOME's text size and the colour scheme the
+// desktop prefers, on a bus of its own.
 class SettingsPortal {
 public:
-    explicit SettingsPortal(double factor) {
+    explicit SettingsPortal(double factor, int colorScheme = 0) {
         if (!bus_.Ready()) {
             error_ = bus_.Error();
             return;
         }
         portal_ = std::make_unique<Child>(QStringLiteral(SETTINGS_PORTAL),
-                                          QStringList{QString::number(factor)},
+                                          QStringList{QString::number(factor),
+                                                      QString::number(colorScheme)},
                                           bus_.Joined(Child::Only({"PATH"})));
         if (portal_->FirstLine() != "ready") {
             error_ = QStringLiteral("the portal did not start: ") + portal_->Written();
@@ -252,5 +258,120 @@ INSTANTIATE_TEST_SUITE_P(
                              "beside X QT_WAYLAND_FORCE_DPI=1000"},
                     TextSize{"runtime folder open to others", 1.0, 96, "", "open"}),
     CaseName());
+
+// The compositor ending under the program: the program says so in a line of
+// its own and ends with exit code 1.
+TEST(CompositorEnd, EndsTheProgramWithItsOwnLineAndExitCode1) {
+    Compositor weston(Compositor::Setup{});
+    ASSERT_TRUE(weston.Ready()) << weston.Error().toStdString();
+    QProcessEnvironment environment = Logged(weston.ClientEnvironment());
+    environment.insert(QStringLiteral("QT_WAYLAND_DECORATION"), QStringLiteral("bradient"));
+    Child program(QStringLiteral(FIGURAS_PROGRAM), {}, environment);
+    const Declared declared = Declarations(program, false);
+    ASSERT_TRUE(declared.drawn) << "no frame drawn; the log:\n" << declared.log;
+
+    weston.Stop();
+    ASSERT_TRUE(program.waitForFinished(kPatienceMs)) << "the program did not end";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    // All but the protocol log, whose lines begin with their time in brackets.
+    std::string lines;
+    for (const QByteArray& line : program.readAllStandardError().split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('[')) {
+            lines += line.toStdString() + '\n';
+        }
+    }
+    EXPECT_EQ(lines, "figuras: the connection to the display '" +
+                         environment.value(QStringLiteral("WAYLAND_DISPLAY")).toStdString() +
+                         "' was lost\n");
+}
+// The colour scheme a GNOME desktop prefers, from its settings portal, on X:
+// dark where it prefers dark, every text and radio item at least 3 : 1
+// against what surrounds it; light otherwise.
+struct Preference {
+    const char* what;
+    int colorScheme;
+    bool dark;
+    friend void PrintTo(const Preference& p, std::ostream* os) { *os << p.what; }
+};
+
+class DesktopColorScheme : public testing::TestWithParam<Preference> {};
+
+// The colour most of the area has, and how far its most contrasting pixel
+// stands out from that.
+double StandsOut(const QImage& shot, const QRect& area, QColor* background = nullptr) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[shot.pixel(x, y)];
+        }
+    }
+    QRgb most = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (count.value() > counts.value(most)) {
+            most = count.key();
+        }
+    }
+    double contrast = 1;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        contrast = std::max(contrast, Contrast(QColor(count.key()), QColor(most)));
+    }
+    if (background != nullptr) {
+        *background = QColor(most);
+    }
+    return contrast;
+}
+
+TEST_P(DesktopColorScheme, ColoursTheWindowWithEveryTextAndItemAtLeastThreeToOne) {
+    const SettingsPortal portal(1.0, GetParam().colorScheme);
+    ASSERT_TRUE(portal.Ready()) << portal.Error().toStdString();
+    const VirtualDisplay display;
+    ASSERT_TRUE(display.Ready()) << display.Error().toStdString();
+    QProcessEnvironment environment = portal.Bus().Joined(display.Environment());
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    FigurasWindow window(display, environment);
+    ASSERT_NE(window.Id(), 0u) << window.Errors().toStdString();
+    window.Choose(FigurasWindow::Kind::Retangulo);
+
+    const LayoutPlaces& places = FigurasWindow::Places();
+    // Text beside each item's round button, the button itself, and the
+    // texts of the labels and buttons the choice shows.
+    QList<std::pair<const char*, QRect>> parts;
+    constexpr int kIndicator = 16;
+    for (const QRect& item : places.items) {
+        parts.append({"an item's button", QRect(item.topLeft(), QSize(kIndicator, item.height()))});
+        parts.append({"an item's text", item.adjusted(kIndicator, 0, 0, 0)});
+    }
+    for (const QRect& label :
+         {places.lbTopo, places.lbEsquerda, places.lbLargura, places.lbAltura}) {
+        parts.append({"a label", label});
+    }
+    for (const QRect& button : {places.btColorir, places.btDesenhar}) {
+        parts.append({"a button's text", button.adjusted(4, 4, -4, -4)});
+    }
+    const QRect client = window.OnScreen(QRect(QPoint(0, 0), window.Geometry().size()));
+    EXPECT_TRUE(WaitForScreen(display, [&](const QImage& shot) -> testing::AssertionResult {
+        QColor background;
+        StandsOut(shot, client, &background);
+        if ((Luminance(background) < 0.2) != GetParam().dark) {
+            return testing::AssertionFailure()
+                   << "the window's background is " << background.name().toStdString();
+        }
+        for (const auto& [what, part] : std::as_const(parts)) {
+            const double contrast = StandsOut(shot, window.OnScreen(part));
+            if (contrast < 3.0) {
+                return testing::AssertionFailure() << what << " at " << testing::PrintToString(part)
+                                                   << " stands out " << contrast << " : 1 only";
+            }
+        }
+        return testing::AssertionSuccess();
+    }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DesktopColorScheme,
+                         testing::Values(Preference{"default", 0, false},
+                                         Preference{"prefer dark", 1, true},
+                                         Preference{"prefer light", 2, false}),
+                         CaseName());
 
 } // namespace

@@ -1,14 +1,18 @@
 #!/usr/bin/python3
-# A desktop's settings portal on the session bus that knows one setting,
-# GNOME's text size: settings_portal.py FACTOR. Prints "ready" once the bus
-# knows it by the portal's name, and answers until it is ended.
+# A desktop's settings portal on the session bus that knows two settings,
+# GNOME's text size and the colour scheme the desktop prefers (0 none,
+# 1 dark, 2 light): settings_portal.py FACTOR [SCHEME]. Prints "ready" once
+# the bus knows it by the portal's name, and answers until it is ended.
 import sys
 
 from gi.repository import Gio, GLib
 
-FACTOR = float(sys.argv[1])
-NAMESPACE = "org.gnome.desktop.interface"
-KEY = "text-scaling-factor"
+SETTINGS = {
+    "org.gnome.desktop.interface": {"text-scaling-factor": GLib.Variant("d", float(sys.argv[1]))},
+    "org.freedesktop.appearance": {
+        "color-scheme": GLib.Variant("u", int(sys.argv[2]) if len(sys.argv) > 2 else 0)
+    },
+}
 
 INTERFACE = """
 <node>
@@ -39,12 +43,14 @@ INTERFACE = """
 
 
 def call(connection, sender, path, interface, method, parameters, invocation):
-    value = GLib.Variant("d", FACTOR)
     if method == "ReadAll":
-        invocation.return_value(GLib.Variant("(a{sa{sv}})", ({NAMESPACE: {KEY: value}},)))
+        (wanted,) = parameters.unpack()
+        found = {n: keys for n, keys in SETTINGS.items() if not wanted or n in wanted}
+        invocation.return_value(GLib.Variant("(a{sa{sv}})", (found,)))
         return
     namespace, key = parameters.unpack()
-    if (namespace, key) != (NAMESPACE, KEY):
+    value = SETTINGS.get(namespace, {}).get(key)
+    if value is None:
         invocation.return_dbus_error("org.freedesktop.portal.Error.NotFound",
                                      "Requested setting not found")
         return
