@@ -50,7 +50,7 @@ ensure_root_for() {
         return 0
     # Only validating tells a user whom sudo refuses from one it would ask
     # for a password; its message is matched untranslated.
-    elif LC_ALL=C sudo -n -v 2>&1 | grep -q 'may not run sudo'; then
+    elif [[ $(LC_ALL=C sudo -n -v 2>&1) == *"may not run sudo"* ]]; then
         why="$(id -un) may not use sudo here"
     elif ! { : </dev/tty; } 2>/dev/null; then
         why="sudo asks for a password and there is no terminal to ask on"
