@@ -15,9 +15,14 @@ FIGURAS_RUN_PACKAGES=(
 # screenshots come from the X server itself).
 FIGURAS_DEMO_PACKAGES=(xvfb xdotool x11-utils)
 
+# What dpkg-buildpackage needs on top of the program's to build its Debian
+# package (debian/control's Build-Depends).
+FIGURAS_PACKAGE_PACKAGES=(debhelper)
+
 # What the tests, benchmarks and fuzzers need on top of both, and the checks
 # of the installed files and of the Debian package.
 FIGURAS_TEST_PACKAGES=(
+    "${FIGURAS_PACKAGE_PACKAGES[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev clang-tidy
     fonts-dejavu-core dbus-x11 xclip openbox libxcb-xtest0-dev
@@ -36,7 +41,7 @@ as_root() {
 
 # ensure_root_for PACKAGE...: returns where root's rights are at hand (as
 # root, or through sudo, which may ask for a password on the terminal); ends
-# the script otherwise, saying what to run as root instead.
+# the script otherwise with one line: why, and what to run as root instead.
 ensure_root_for() {
     [ "$(id -u)" -eq 0 ] && return 0
     local why
@@ -44,6 +49,10 @@ ensure_root_for() {
         why="sudo is not installed"
     elif sudo -n true 2>/dev/null; then
         return 0
+    # Only validating tells a user whom sudo refuses from one it would ask
+    # for a password; its message is matched untranslated.
+    elif [[ $(LC_ALL=C sudo -n -v 2>&1) == *"may not run sudo"* ]]; then
+        why="$(id -un) may not use sudo here"
     elif ! { : </dev/tty; } 2>/dev/null; then
         why="sudo asks for a password and there is no terminal to ask on"
     elif sudo -v; then
@@ -51,7 +60,7 @@ ensure_root_for() {
     else
         why="sudo refused"
     fi
-    echo "Missing Debian packages, and $why: as root, run 'apt-get install --no-install-recommends $*', then this command again." >&2
+    echo "Cannot install the missing Debian packages, as $why: as root, run 'apt-get install --no-install-recommends $*', then this command again." >&2
     exit 1
 }
 
@@ -98,17 +107,49 @@ wait_for_package_locks() {
     done
 }
 
+# apt_progress LOG: reads apt-get's output, its status lines among it
+# (APT::Status-Fd=1), appends the output to LOG and shows the progress: on a
+# terminal one line that each status rewrites, elsewhere a line at each tenth
+# of the downloads and of the installation.
+apt_progress() {
+    local tty=0
+    [ -t 1 ] && tty=1
+    awk -v file="$1" -v tty="$tty" '
+        # A status line may follow a line dpkg has not ended yet.
+        match($0, /(dl|pm)status:[^:]*(:[^:0-9][^:]*)?:[0-9.]+:/) {
+            if (RSTART > 1) print substr($0, 1, RSTART - 1) >>file
+            status = substr($0, RSTART, RLENGTH)
+            message = substr($0, RSTART + RLENGTH)
+            what = substr(status, 1, 2) == "dl" ? "downloading" : "installing"
+            match(status, /:[0-9.]+:$/)
+            percent = int(substr(status, RSTART + 1))
+            if (tty) {
+                printf "\r\033[K  %s %3d%%: %s", what, percent, substr(message, 1, 60)
+                shown = 1
+            } else if (what != last || int(percent / 10) > tenth) {
+                last = what
+                tenth = int(percent / 10)
+                printf "  %s %d%%: %s\n", what, tenth * 10, message
+            }
+            fflush()
+            next
+        }
+        { print >>file }
+        END { if (shown) printf "\r\033[K" }'
+}
+
 # apt_get LOG ARGUMENTS...: apt-get as root once the package system is free,
-# its output appended to LOG. Another program may take a lock between the
-# look and apt-get's own; then it waits and tries again.
+# its output appended to LOG and its progress shown. Another program may take
+# a lock between the look and apt-get's own; then it waits and tries again.
+# The callers run with pipefail, so apt-get's status is the pipe's.
 apt_get() {
     local log=$1
     shift
     local attempt
     for attempt in 1 2 3; do
         wait_for_package_locks
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=60 "$@" >>"$log" 2>&1 &&
-            return 0
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=60 -o APT::Status-Fd=1 "$@" 2>&1 |
+            apt_progress "$log" && return 0
         held_package_lock >/dev/null || return 1
     done
     return 1
