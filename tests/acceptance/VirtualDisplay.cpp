@@ -35,7 +35,11 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
     // Xvfb picks a free display number itself and writes it to stdout once
     // clients can connect. It never resets: by default it starts afresh when
     // its last client leaves, forgetting its resources, and a program
-    // connecting just as a window query leaves would be turned away.
+    // connecting just as a window query leaves would be turned away. It
+    // listens on its socket file alone: the abstract socket of the same
+    // number is shared with every server of the machine's network, also one
+    // in another root whose lock files this Xvfb cannot see, and a client
+    // tries that socket first.
     screen_ = setup.screen.isEmpty() ? QSize(kWidth * setup.dpi / 96, kHeight * setup.dpi / 96)
                                      : setup.screen;
     server_ = std::make_unique<Child>(
@@ -45,7 +49,8 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
             QStringLiteral("0"),
             QStringLiteral("%1x%2x%3").arg(screen_.width()).arg(screen_.height()).arg(setup.depth),
             QStringLiteral("-dpi"), QString::number(setup.dpi), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp"), QStringLiteral("-noreset")},
+            QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("local"),
+            QStringLiteral("-noreset")},
         Child::Only({"PATH"}));
     if (!server_->Error().isEmpty()) {
         error_ = server_->Error();
@@ -371,6 +376,11 @@ QImage VirtualDisplay::Screenshot(QString* why) const {
 }
 
 QImage VirtualDisplay::Look(QString& failure) const {
+    // Once ended, its number may already be another test's server.
+    if (!server_ || !server_->Running()) {
+        failure = QStringLiteral("no server to look at; the server is %1").arg(ServerState());
+        return {};
+    }
     const XcbConnection connection(xcb_connect(name_.toLocal8Bit().constData(), nullptr));
     if (const int error = xcb_connection_has_error(connection.get()); error != 0) {
         failure = QStringLiteral("cannot connect to %1 (xcb error %2); the server is %3")
