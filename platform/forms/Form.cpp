@@ -208,6 +208,9 @@ int TForm::ScreenPixelsPerInch() {
 }
 
 void TForm::Loaded(int displayPixelsPerInch) {
+    for (const auto& component : Components()) {
+        component->Loaded();
+    }
     if (standIn_) {
         ChooseStandInFont();
     }

@@ -46,9 +46,9 @@ public:
     // desktop's text size where the toolkit does not see it.
     static int ScreenPixelsPerInch();
 
-    // Called once the controls are made: chooses the stand-in font if one is
-    // needed, fits the form to a display of the given resolution, and sets up
-    // the scroll range and the tab order.
+    // Called once the controls are made: tells each that its layout is in,
+    // chooses the stand-in font if one is needed, fits the form to a display of the given
+    // resolution, and sets up the scroll range and the tab order.
     void Loaded(int displayPixelsPerInch);
 
     void Show();
