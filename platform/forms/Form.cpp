@@ -15,7 +15,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcutEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -77,12 +76,6 @@ protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::Resize) {
             form_.outerSizeFit_.Resized(static_cast<QResizeEvent*>(event)->size());
-        }
-        if (event->type() == QEvent::Shortcut) {
-            const QKeyCombination letter = static_cast<QShortcutEvent*>(event)->key()[0];
-            const QKeyEvent key(QEvent::KeyPress, letter.key(), letter.keyboardModifiers());
-            form_.PressAccelerator(key);
-            return true;
         }
         return QScrollArea::event(event);
     }
@@ -228,7 +221,7 @@ void TForm::ChainTabStops() {
 }
 
 bool TForm::PressAccelerator(const QKeyEvent& key) {
-    if (key.modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) {
+    if (key.modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier)) {
         return false;
     }
     // The first made of the controls that answer to the letter acts.

@@ -53,8 +53,9 @@ public:
 
     void Show();
 
-    // A letter typed while the focus is on a control that takes no text: the
-    // first of the form's controls that answers to it acts, as with Alt.
+    // An accelerator typed in the window, Alt and a letter or, while the
+    // focus is on a control that takes no text, the letter alone: the first
+    // made of the form's controls that answers to it acts.
     bool PressAccelerator(const QKeyEvent& key) override;
 
 protected:
