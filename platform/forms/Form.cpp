@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/controls/Accessible.h"
+#include "platform/desktop/FocusWithoutWindowManager.h"
 #include "platform/desktop/FrameWatch.h"
 #include "platform/desktop/ScaleSettings.h"
 #include "platform/desktop/ScaledStyle.h"
@@ -245,6 +246,7 @@ void TForm::Show() {
         ClientWidget()->setFocus(Qt::OtherFocusReason);
     }
     WidgetAs<Window>().ShowWhole();
+    TakeFocusWithoutWindowManager(*Widget());
 }
 
 void TForm::ControlChanged(TControl&) {
