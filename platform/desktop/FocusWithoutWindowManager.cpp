@@ -11,20 +11,22 @@
 
 namespace {
 
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
 // A window manager is the one client the server lets redirect the root
 // window's children: whether one runs is whether anyone asked for that.
 bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t window) {
-    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-        &std::free);
-    if (!geometry) {
+    const std::unique_ptr<xcb_get_geometry_reply_t, FreeReply> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (geometry == nullptr) {
         return true;
     }
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> root(
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, FreeReply> root(
         xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, geometry->root), nullptr),
-        &std::free);
-    return !root || (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+            connection, xcb_get_window_attributes(connection, geometry->root), nullptr));
+    return root == nullptr || (root->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
 }
 
 } // namespace
