@@ -27,7 +27,7 @@ public:
 
     // Told by the form that owns it once the form's layout is in: every
     // component made and every stored property set.
-    virtual void Loaded() {}
+    virtual void LayoutLoaded() {}
 
 protected:
     // Destroys the owned components, the last made first. Children are made

@@ -36,7 +36,7 @@ public:
 
     // Moves the focus to the focus control where both can take it.
     bool PressAccelerator(const QKeyEvent& key) override;
-    void Loaded() override { loaded_ = true; }
+    void LayoutLoaded() override { loaded_ = true; }
     // The box a layout gives keeps the caption's size in the layout's font.
     std::string_view TextToFit() const override { return caption_; }
 

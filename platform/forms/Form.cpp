@@ -203,7 +203,7 @@ int TForm::ScreenPixelsPerInch() {
 
 void TForm::Loaded(int displayPixelsPerInch) {
     for (const auto& component : Components()) {
-        component->Loaded();
+        component->LayoutLoaded();
     }
     if (standIn_) {
         ChooseStandInFont();

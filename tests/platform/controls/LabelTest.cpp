@@ -24,7 +24,7 @@ protected:
         label.SetCaption("&Largura:");
         label.SetFocusControl(&edit);
         // As the form does once its layout is in.
-        label.Loaded();
+        label.LayoutLoaded();
     }
 
     QSize TextSize(const char* caption) const {
@@ -53,7 +53,7 @@ TEST(LabelLoading, KeepsTheBoxItIsGivenUntilLoaded) {
         label.SetCaption(caption);
         EXPECT_EQ(label.Widget()->geometry(), QRect(24, 76, 48, 13)) << caption;
     }
-    label.Loaded();
+    label.LayoutLoaded();
     EXPECT_EQ(label.Widget()->geometry(), QRect(24, 76, 48, 13));
     // Then every change fits the text, an empty caption's too.
     for (const char* caption : {"&Raio:", "", "&Raio:"}) {
