@@ -189,6 +189,13 @@ ensure_packages() {
     rm -f "$log"
 }
 
+# configure DIR [cmake options...]: the tree in DIR, built with Ninja.
+configure() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+}
+
 # configure_and_build DIR [cmake options...] [--target TARGET...]
 # Without targets it builds everything the tree configures. CMAKE_BUILD_PARALLEL_LEVEL
 # limits the jobs on a shared machine.
@@ -204,6 +211,6 @@ configure_and_build() {
         options+=("$1")
         shift
     done
-    cmake -S . -B "$dir" -G Ninja "${options[@]}" >/dev/null
+    configure "$dir" "${options[@]}"
     cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"
 }

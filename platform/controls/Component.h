@@ -25,6 +25,10 @@ public:
 
     const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
 
+    // Told by the form that owns it once the form's layout is in: every
+    // component made and every stored property set.
+    virtual void LayoutLoaded() {}
+
 protected:
     // Destroys the owned components, the last made first. Children are made
     // after their parents, so every control goes before the one it sits in.

@@ -5,8 +5,43 @@
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QShortcutEvent>
+
+namespace {
+
+// Qt tells a control's widget when one of its shortcuts is typed: Alt and a
+// caption's letter, which Qt grabs for buttons and labels, or a letter alone,
+// which the form grabs. Each goes to the top control, the form, which finds
+// the control that answers to the letter: one rule for every accelerator,
+// whoever grabbed it.
+class AcceleratorRelay : public QObject {
+public:
+    AcceleratorRelay(TControl& control, QWidget& widget) : QObject(&widget), control_(control) {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) {
+            return false;
+        }
+        TControl* top = &control_;
+        while (top->Parent() != nullptr) {
+            top = top->Parent();
+        }
+        const QKeyCombination typed = static_cast<QShortcutEvent*>(event)->key()[0];
+        top->PressAccelerator(QKeyEvent(QEvent::KeyPress, typed.key(), typed.keyboardModifiers()));
+        return true;
+    }
+
+private:
+    TControl& control_;
+};
+
+} // namespace
 
 TControl::TControl(std::unique_ptr<QWidget> widget) : widget_(std::move(widget)) {
+    new AcceleratorRelay(*this, *widget_); // the widget, its Qt parent, owns it
     // A control has the bounds it is given, right after it joins its parent;
     // shown before that, the toolkit would first measure its contents for a
     // size of its own, only to throw it away.

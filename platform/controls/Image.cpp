@@ -49,14 +49,24 @@ TImage::~TImage() = default;
 TCanvas& TImage::Canvas() {
     if (!picture_) {
         picture_ = std::make_unique<TBitmap>(Width(), Height());
-        // Qt paints after the handler that drew has returned.
-        picture_->OnChange = [widget = Widget()] { widget->update(); };
         picture_->Canvas().OnRectangle = [this](int left, int top, int right, int bottom) {
+            Repaint({left, top, right, bottom});
             RectangleDrawn(left, top, right, bottom);
         };
         Widget()->update();
     }
     return picture_->Canvas();
+}
+
+// Qt paints after the handler that drew has returned, and only the pixels
+// the drawing covered on the picture.
+void TImage::Repaint(const PixelRect& drawn) {
+    const PixelRect changed = drawn.Intersected({0, 0, picture_->Width(), picture_->Height()});
+    if (!changed.Empty()) {
+        Widget()->update(static_cast<int>(changed.left), static_cast<int>(changed.top),
+                         static_cast<int>(changed.right - changed.left),
+                         static_cast<int>(changed.bottom - changed.top));
+    }
 }
 
 // Someone who cannot see the picture hears what came last and how much is on it.

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/PixelRect.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,7 @@ public:
     void SetSpeaker(TSpeaker speaker) { speaker_ = std::move(speaker); }
 
 private:
+    void Repaint(const PixelRect& drawn);
     void RectangleDrawn(int left, int top, int right, int bottom);
 
     std::unique_ptr<TBitmap> picture_;

@@ -14,11 +14,9 @@ void TLabel::SetCaption(const std::string& caption) {
     if (caption == caption_) {
         return;
     }
-    // The box a layout gives stands for the caption it gives, the first.
-    const bool replacing = !caption_.empty();
     caption_ = caption;
     Label().setText(QString::fromStdString(caption));
-    if (replacing) {
+    if (loaded_) {
         FitToText();
     }
 }

@@ -23,9 +23,9 @@ public:
     std::string_view ClassName() const override { return kClassName; }
 
     const std::string& Caption() const { return caption_; }
-    // A caption that replaces another resizes the label to its text; a
+    // Once loaded, a new caption resizes the label to its text; a
     // right-aligned label keeps its right edge, so the text stays against
-    // what it labels.
+    // what it labels. Until then the label keeps the box it is given.
     void SetCaption(const std::string& caption);
 
     TAlignment Alignment() const { return alignment_; }
@@ -36,6 +36,7 @@ public:
 
     // Moves the focus to the focus control where both can take it.
     bool PressAccelerator(const QKeyEvent& key) override;
+    void LayoutLoaded() override { loaded_ = true; }
     // The box a layout gives keeps the caption's size in the layout's font.
     std::string_view TextToFit() const override { return caption_; }
 
@@ -47,4 +48,5 @@ private:
     std::string caption_;
     TAlignment alignment_ = TAlignment::taLeftJustify;
     TWinControl* focusControl_ = nullptr;
+    bool loaded_ = false;
 };

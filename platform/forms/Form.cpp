@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
 #include "platform/controls/Accessible.h"
+#include "platform/desktop/FocusWithoutWindowManager.h"
 #include "platform/desktop/FrameWatch.h"
 #include "platform/desktop/ScaleSettings.h"
 #include "platform/desktop/ScaledStyle.h"
@@ -15,7 +16,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcutEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -77,12 +77,6 @@ protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::Resize) {
             form_.outerSizeFit_.Resized(static_cast<QResizeEvent*>(event)->size());
-        }
-        if (event->type() == QEvent::Shortcut) {
-            const QKeyCombination letter = static_cast<QShortcutEvent*>(event)->key()[0];
-            const QKeyEvent key(QEvent::KeyPress, letter.key(), letter.keyboardModifiers());
-            form_.PressAccelerator(key);
-            return true;
         }
         return QScrollArea::event(event);
     }
@@ -208,6 +202,9 @@ int TForm::ScreenPixelsPerInch() {
 }
 
 void TForm::Loaded(int displayPixelsPerInch) {
+    for (const auto& component : Components()) {
+        component->LayoutLoaded();
+    }
     if (standIn_) {
         ChooseStandInFont();
     }
@@ -225,7 +222,7 @@ void TForm::ChainTabStops() {
 }
 
 bool TForm::PressAccelerator(const QKeyEvent& key) {
-    if (key.modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) {
+    if (key.modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier)) {
         return false;
     }
     // The first made of the controls that answer to the letter acts.
@@ -249,6 +246,7 @@ void TForm::Show() {
         ClientWidget()->setFocus(Qt::OtherFocusReason);
     }
     WidgetAs<Window>().ShowWhole();
+    TakeFocusWithoutWindowManager(*Widget());
 }
 
 void TForm::ControlChanged(TControl&) {

@@ -46,15 +46,16 @@ public:
     // desktop's text size where the toolkit does not see it.
     static int ScreenPixelsPerInch();
 
-    // Called once the controls are made: chooses the stand-in font if one is
-    // needed, fits the form to a display of the given resolution, and sets up
-    // the scroll range and the tab order.
+    // Called once the controls are made: tells each that its layout is in,
+    // chooses the stand-in font if one is needed, fits the form to a display of the given
+    // resolution, and sets up the scroll range and the tab order.
     void Loaded(int displayPixelsPerInch);
 
     void Show();
 
-    // A letter typed while the focus is on a control that takes no text: the
-    // first of the form's controls that answers to it acts, as with Alt.
+    // An accelerator typed in the window, Alt and a letter or, while the
+    // focus is on a control that takes no text, the letter alone: the first
+    // made of the form's controls that answers to it acts.
     bool PressAccelerator(const QKeyEvent& key) override;
 
 protected:

@@ -149,6 +149,10 @@ const Class* FindClass(std::string_view name) {
 constexpr std::int32_t kNearest = -32768;
 constexpr std::int32_t kFarthest = 32767;
 
+// A character a thousand pixels high is ten inches tall on the design's
+// display, and grows eightfold at the highest resolution the program takes.
+constexpr std::int32_t kTallestCharacter = 1000;
+
 std::string Literal(std::int32_t value) {
     // The lowest has no literal of its own type.
     return value == INT32_MIN ? "(-2147483647 - 1)" : std::to_string(value);
@@ -430,8 +434,13 @@ private:
                 into.push_back({p.line, call + Literal(Integer(p)) + ");"});
                 break;
             case Rule::CharacterHeight:
-                if (Integer(p) >= 0 || Integer(p) < kNearest) {
+                if (Integer(p) >= 0) {
                     Fail(p.line, p.name + " is a character height and must be negative");
+                }
+                if (Integer(p) < -kTallestCharacter) {
+                    Fail(p.line, p.name + " of " + std::to_string(Integer(p)) +
+                                     " is taller than a character can be (at most " +
+                                     std::to_string(kTallestCharacter) + " pixels)");
                 }
                 into.push_back({p.line, call + Literal(-Integer(p)) + ");"});
                 break;

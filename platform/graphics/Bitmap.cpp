@@ -45,9 +45,3 @@ void TBitmap::FillRect(const PixelRect& rect, TColor color) {
         FillSpan(y, from, to, color);
     }
 }
-
-void TBitmap::Changed() {
-    if (OnChange) {
-        OnChange();
-    }
-}

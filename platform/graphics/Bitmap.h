@@ -5,7 +5,6 @@
 #include "platform/graphics/PixelRect.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 // A picture held in memory, white when made. Pixels are kept as 0xFFRRGGBB
@@ -28,10 +27,6 @@ public:
 
     // Rows of Width() pixels each, top row first.
     const std::uint32_t* Bits() const { return pixels_.data(); }
-
-    // Called after each change, so that whoever shows the picture repaints.
-    std::function<void()> OnChange;
-    void Changed();
 
 private:
     int width_;

@@ -23,5 +23,4 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         OnRectangle(static_cast<int>(outer.left), static_cast<int>(outer.top),
                     static_cast<int>(outer.right), static_cast<int>(outer.bottom));
     }
-    bitmap_.Changed();
 }

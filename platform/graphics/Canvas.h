@@ -23,7 +23,8 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
 
     // Told after each rectangle its corners in order, right and bottom
-    // exclusive, so that whoever shows the picture can say what it holds.
+    // exclusive, so that whoever shows the picture repaints what changed and
+    // can say what it holds.
     std::function<void(int left, int top, int right, int bottom)> OnRectangle;
 
 private:

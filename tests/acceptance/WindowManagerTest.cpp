@@ -49,6 +49,10 @@ protected:
     // made after it shows its entry panel.
     bool ChooseRectangle() {
         window_->Choose(Kind::Retangulo);
+        return EntryPanelShows();
+    }
+
+    bool EntryPanelShows() {
         const QPoint box =
             window_->OnScreen(FigurasWindow::BoxRect(FigurasWindow::Box::Topo).center());
         const QPoint face = window_->OnScreen(QPoint(4, 4));
@@ -110,6 +114,20 @@ TEST_P(Framing, TheDesktopKnowsTheProgramAsFiguras) {
     EXPECT_EQ(property(dialog, "_NET_WM_ICON_NAME"),
               R"(_NET_WM_ICON_NAME(UTF8_STRING) = "Figuras")");
     EXPECT_EQ(property(dialog, "WM_CLASS"), R"(WM_CLASS(STRING) = "figuras", "Figuras")");
+}
+
+// The keyboard from the first key: someone gives the new window the input
+// focus, a window manager or, where none runs, the window itself.
+TEST_P(Framing, TabAndSpaceAtStartChooseTheFirstKind) {
+    const QString window = QString::number(window_->Id());
+    ASSERT_TRUE(VirtualDisplay::WaitUntil([&] {
+        return display_.Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")})
+                   .value_or(QString())
+                   .trimmed() == window;
+    })) << "the window never got the input focus";
+    display_.Key(QStringLiteral("Tab"));
+    display_.Key(QStringLiteral("space"));
+    EXPECT_TRUE(EntryPanelShows()) << "Tab and Space did not choose the first kind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, Framing,

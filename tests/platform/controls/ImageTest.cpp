@@ -2,15 +2,19 @@
 
 #include "support/CaseName.h"
 #include "support/ExpectedPicture.h"
+#include "support/QtPrinters.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,40 +39,77 @@ TEST(Image, FirstCanvasMakesAWhiteBitmapOfTheControlsSizeThen) {
     EXPECT_EQ(image.Picture()->Width(), 215);
 }
 
-class PaintCounter : public QObject {
+// What Qt paints of the widget, and how often.
+class PaintWatcher : public QObject {
 public:
     int paints = 0;
+    QRegion painted;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
 
-TEST(Image, DrawingSchedulesARepaintThatShowsThePicture) {
-    QWidget window;
-    window.resize(300, 200);
-    TImage image;
-    image.Widget()->setParent(&window);
-    image.SetBounds(10, 10, 40, 30);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    PaintCounter counter;
-    image.Widget()->installEventFilter(&counter);
+class ShownImage : public testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(300, 200);
+        image.Widget()->setParent(&window);
+        image.SetBounds(10, 10, 40, 30);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        image.Widget()->installEventFilter(&watcher);
+    }
 
+    QWidget window;
+    TImage image;
+    PaintWatcher watcher;
+};
+
+TEST_F(ShownImage, DrawingSchedulesARepaintThatShowsThePicture) {
     image.Canvas().Brush().SetColor(clRed);
     image.Canvas().Rectangle(5, 5, 20, 15);
     // The paint comes from the event loop, after the drawing code has returned.
-    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(watcher.paints, 0);
     QCoreApplication::processEvents();
-    EXPECT_GE(counter.paints, 1);
+    EXPECT_GE(watcher.paints, 1);
 
     const QImage shown = image.Widget()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::black));
     EXPECT_EQ(shown.pixelColor(10, 10), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(20, 15), QColor(Qt::white));
+}
+
+// Once the picture shows, a rectangle repaints the pixels it covers on it
+// and no others.
+TEST_F(ShownImage, ARectangleRepaintsOnlyWhatItCovers) {
+    struct Case {
+        int x1, y1, x2, y2;
+        QRect repainted;
+    };
+    const Case cases[] = {
+        {5, 5, 20, 15, QRect(5, 5, 15, 10)},
+        {25, 30, 35, 20, QRect(25, 20, 10, 10)},
+        {30, 20, 100, 100, QRect(30, 20, 10, 10)},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, QRect(0, 0, 40, 30)},
+        {50, 50, 60, 60, QRect()},
+    };
+    image.Canvas();
+    QTRY_VERIFY(watcher.paints > 0);
+    for (const Case& c : cases) {
+        QCoreApplication::processEvents();
+        watcher.painted = QRegion();
+        image.Canvas().Rectangle(c.x1, c.y1, c.x2, c.y2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(watcher.painted.boundingRect(), c.repainted) << c.x1 << ", " << c.y1;
+        EXPECT_LE(watcher.painted.rectCount(), 1) << c.x1 << ", " << c.y1;
+    }
 }
 
 QAccessibleInterface* Heard(TImage& image) {

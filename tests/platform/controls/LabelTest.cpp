@@ -2,6 +2,8 @@
 #include "platform/controls/Edit.h"
 #include "platform/controls/Panel.h"
 
+#include "support/QtPrinters.h"
+
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
@@ -21,6 +23,8 @@ protected:
         label.SetAlignment(TAlignment::taRightJustify);
         label.SetCaption("&Largura:");
         label.SetFocusControl(&edit);
+        // As the form does once its layout is in.
+        label.LayoutLoaded();
     }
 
     QSize TextSize(const char* caption) const {
@@ -36,6 +40,28 @@ TEST_F(Label, KeepsTheSizeItWasMadeWith) {
     EXPECT_EQ(label.Widget()->geometry(), QRect(24, 76, 48, 13));
     EXPECT_EQ(static_cast<QLabel*>(label.Widget())->alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignRight);
+}
+
+// Whatever captions come before loading, none of them resizes the label.
+TEST(LabelLoading, KeepsTheBoxItIsGivenUntilLoaded) {
+    TPanel panel;
+    TLabel label;
+    label.SetParent(&panel);
+    label.SetBounds(24, 76, 48, 13);
+    label.SetAlignment(TAlignment::taRightJustify);
+    for (const char* caption : {"&Largura:", "", "&Raio:", "A much longer caption:"}) {
+        label.SetCaption(caption);
+        EXPECT_EQ(label.Widget()->geometry(), QRect(24, 76, 48, 13)) << caption;
+    }
+    label.LayoutLoaded();
+    EXPECT_EQ(label.Widget()->geometry(), QRect(24, 76, 48, 13));
+    // Then every change fits the text, an empty caption's too.
+    for (const char* caption : {"&Raio:", "", "&Raio:"}) {
+        label.SetCaption(caption);
+        const QSize text = QFontMetrics(label.Widget()->font()).size(Qt::TextShowMnemonic, caption);
+        EXPECT_EQ(label.Widget()->geometry(), QRect(QPoint(72 - text.width(), 76), text))
+            << caption;
+    }
 }
 
 TEST_F(Label, ANewCaptionFitsTheTextAndKeepsTheRightEdge) {

@@ -207,6 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"a box without its width", InForm("  TBitBtn btA {\n    Left = 1\n    Top = 2\n    Height = 3\n  }"), 2, "'btA' needs Left, Top, Width and Height; it has no Width"},
         BadCase{"an edge on no screen", InLabel("    Left = 40000"), 3, "Left of 40000 is on no screen"},
         BadCase{"a positive font height", InForm("  Font.Height = 10"), 2, "Font.Height is a character height and must be negative"},
+        BadCase{"a font height of nothing", InForm("  Font.Height = 0"), 2, "Font.Height is a character height and must be negative"},
+        BadCase{"a font height one past the tallest", InForm("  Font.Height = -1001"), 2, "Font.Height of -1001 is taller than a character can be (at most 1000 pixels)"},
+        BadCase{"a font height beyond 16 bits", InForm("  Font.Height = -40000"), 2, "Font.Height of -40000 is taller than a character can be (at most 1000 pixels)"},
+        BadCase{"a font height of the nearest edge", InForm("  Font.Height = -32768"), 2, "Font.Height of -32768 is taller than a character can be (at most 1000 pixels)"},
+        BadCase{"the lowest font height", InForm("  Font.Height = -2147483648"), 2, "Font.Height of -2147483648 is taller than a character can be (at most 1000 pixels)"},
         BadCase{"no design resolution", InForm("  PixelsPerInch = 0"), 2, "PixelsPerInch must be positive"},
         BadCase{"a negative design text height", InForm("  TextHeight = -13"), 2, "TextHeight must be positive"},
         BadCase{"two items of one name", InForm("  TRadioGroup rgA {\n    Items = [\"Ret\\u00e2ngulo\", \"Retangulo\"]\n  }"), 3, "item 'Retangulo' of rgA gives no name of its own"},
@@ -216,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 TEST(LayoutCompiler, CompilesAGoodLayoutSilently) {
-    const Outcome run = Compile("TForm1 Form1 {\n  TPanel pnA {\n  }\n}\n");
+    // The tallest character a layout may ask for is one.
+    const Outcome run = Compile("TForm1 Form1 {\n  Font.Height = -1000\n  TPanel pnA {\n  }\n}\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.printed, "");
     EXPECT_TRUE(run.wroteAnything);

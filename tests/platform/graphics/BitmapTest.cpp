@@ -39,10 +39,10 @@ TEST(Bitmap, ABitmapOfNoSizeHoldsNoPixelsAndTakesDrawing) {
         EXPECT_EQ(bitmap.Width() * bitmap.Height(), 0) << width << "x" << height;
         EXPECT_GE(bitmap.Width(), 0) << width << "x" << height;
         EXPECT_GE(bitmap.Height(), 0) << width << "x" << height;
-        int changes = 0;
-        bitmap.OnChange = [&] { ++changes; };
+        int told = 0;
+        bitmap.Canvas().OnRectangle = [&](int, int, int, int) { ++told; };
         bitmap.Canvas().Rectangle(0, 0, 10, 10);
-        EXPECT_EQ(changes, 1) << width << "x" << height;
+        EXPECT_EQ(told, 1) << width << "x" << height;
     }
 }
 

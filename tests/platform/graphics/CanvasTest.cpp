@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -107,13 +109,16 @@ TEST(Canvas, TheBrushColourTakesItsOwnAndTheNextPenColourIsUsed) {
     EXPECT_TRUE(Matches(bitmap, expected));
 }
 
-TEST(Canvas, EveryRectangleTellsTheBitmapsWatcher) {
+// Corners as drawn, in order, also where the bitmap clipped all of it.
+TEST(Canvas, EveryRectangleTellsItsCornersInOrder) {
     TBitmap bitmap(10, 10);
-    int changes = 0;
-    bitmap.OnChange = [&] { ++changes; };
-    bitmap.Canvas().Rectangle(1, 1, 5, 5);
+    std::vector<std::array<int, 4>> told;
+    bitmap.Canvas().OnRectangle = [&](int left, int top, int right, int bottom) {
+        told.push_back({left, top, right, bottom});
+    };
+    bitmap.Canvas().Rectangle(5, 6, 1, 2);
     bitmap.Canvas().Rectangle(50, 50, 60, 60);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(told, (std::vector<std::array<int, 4>>{{1, 2, 5, 6}, {50, 50, 60, 60}}));
 }
 
 } // namespace
