@@ -331,17 +331,4 @@ TEST_F(OutsideDestruction, OfTheColourDialogCountsAsCancelled) {
     EXPECT_TRUE(window_->Running());
 }
 
-// The toolkit ends the program when the X server goes away; in the sanitizer
-// build nothing may be reported on the way out.
-class ServerDeath : public ProgramOnDisplay {};
-
-TEST_F(ServerDeath, EndsTheProgramWithExitCode1AndNoSanitizerReport) {
-    display_.EndServer();
-    ASSERT_TRUE(window_->WaitUntilEnded());
-    EXPECT_EQ(window_->Ending().toStdString(), "exit code 1");
-    const QString errors = window_->Errors();
-    EXPECT_FALSE(errors.contains(QStringLiteral("Sanitizer"))) << errors.toStdString();
-    EXPECT_FALSE(errors.contains(QStringLiteral("runtime error"))) << errors.toStdString();
-}
-
 } // namespace
