@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <iostream>
 
@@ -102,8 +104,8 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     }
 
     ASSERT_NO_FATAL_FAILURE(Key("alt+c", "Color"));
-    ASSERT_NO_FATAL_FAILURE(Hears("Vermelho 0, verde 0, azul 0"));
-    Act("list item", "Vermelho 255, verde 0, azul 0", "Press");
+    ASSERT_NO_FATAL_FAILURE(Hears("Black"));
+    Act("list item", "Red", "Press");
     Act("push button", "OK", "Press");
     ASSERT_NO_FATAL_FAILURE(Hears("Colorir"));
 
@@ -137,6 +139,21 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Key("Tab", "Colorir"));
     EXPECT_EQ(Count(kDrawn, circulo), 0) << orca_.Transcript(circulo);
     EXPECT_EQ(Count(kDrawn), 2) << orca_.Transcript();
+}
+
+TEST_F(OrcaSays, TheColourDialogAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(Hears("Form1"));
+    ASSERT_TRUE(orca_.WaitToBeOn("filler", "")) << "Orca is on " << orca_.On();
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", "Circulo"));
+    ASSERT_NO_FATAL_FAILURE(Key("Down", "Quadrado"));
+    ASSERT_NO_FATAL_FAILURE(Key("Down", kRetangulo));
+    Step();
+    display_.Key("alt+c");
+    ASSERT_NE(display_.WaitForWindow("Color"), 0UL);
+    QElapsedTimer mapped;
+    mapped.start();
+    ASSERT_NO_FATAL_FAILURE(Hears("Color"));
+    std::cout << "Heard the dialog " << mapped.elapsed() << " ms after it mapped\n";
 }
 
 } // namespace

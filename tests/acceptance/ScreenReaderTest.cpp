@@ -195,20 +195,20 @@ TEST_F(ScreenReaderSees, TheColourDialogModalAndItsPartsActedOnThroughTheBus) {
     EXPECT_TRUE(dialog->Has("modal"));
 
     Act("push button", "Define Custom Colors >>", "Press");
-    Act("list item", "Vermelho 255, verde 0, azul 0", "Press");
-    EXPECT_TRUE(reader_.SetValue(window_->ProcessId(), "slider", "Luminosidade", 60))
+    Act("list item", "Red", "Press");
+    EXPECT_TRUE(reader_.SetValue(window_->ProcessId(), "slider", "Luminance", 60))
         << reader_.Error().toStdString();
-    Act("slider", "Luminosidade", "Increase");
-    tree = WaitFor("slider", "Luminosidade", [](const Node& bar) { return bar.value == 61; });
-    const Node* bar = Find(tree, "slider", "Luminosidade");
+    Act("slider", "Luminance", "Increase");
+    tree = WaitFor("slider", "Luminance", [](const Node& bar) { return bar.value == 61; });
+    const Node* bar = Find(tree, "slider", "Luminance");
     ASSERT_NE(bar, nullptr) << Listing(tree);
     EXPECT_EQ(bar->value, 61);
     EXPECT_EQ(bar->minimum, 0);
     EXPECT_EQ(bar->maximum, 240);
-    const Node* red = Find(tree, "list item", "Vermelho 255, verde 0, azul 0");
+    const Node* red = Find(tree, "list item", "Red");
     ASSERT_NE(red, nullptr) << Listing(tree);
     EXPECT_TRUE(red->Has("selected"));
-    EXPECT_NE(Find(tree, "image", "Vermelho 130, verde 0, azul 0"), nullptr) << Listing(tree);
+    EXPECT_NE(Find(tree, "image", "Red 130, green 0, blue 0"), nullptr) << Listing(tree);
 
     Act("push button", "OK", "Press");
     Draw("1", "2", "3", "4");
