@@ -90,6 +90,9 @@ TRadioGroup::TRadioGroup()
     : TWinControl(std::make_unique<GroupBoxWidget>()), group_(std::make_unique<QButtonGroup>()) {
     Box().setBackgroundRole(QPalette::Button);
     Box().setAutoFillBackground(true);
+    // A Qt child of the box, which owns it.
+    itemArea_ = new QWidget(&Box());
+    itemArea_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(group_.get(), &QButtonGroup::idToggled, [this](int id, bool checked) {
         if (checked) {
             Chosen(id);
@@ -117,8 +120,8 @@ void TRadioGroup::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);
     itemIndex_ = -1;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        // The group box, a Qt parent, owns the buttons.
-        auto* button = new RadioItem(QString::fromStdString(items_[i]), &Box());
+        // The item area, a Qt parent, owns the buttons.
+        auto* button = new RadioItem(QString::fromStdString(items_[i]), itemArea_);
         group_->addButton(button, static_cast<int>(i));
     }
     UpdateFocusStops();
@@ -187,6 +190,7 @@ void TRadioGroup::Resized() {
 
 void TRadioGroup::ArrangeButtons() {
     const int count = static_cast<int>(items_.size());
+    itemArea_->setGeometry(Box().rect());
     const QRect inside = Box().contentsRect();
     for (int i = 0; i < count; ++i) {
         Button(i)->setGeometry(RadioItemPlace(inside, count, i));
