@@ -88,8 +88,15 @@ protected:
         ASSERT_NE(Find(tree, "push button", "Desenhar"), nullptr) << Listing(tree);
     }
 
+    // Named "Imagem", and once something is drawn, after it what was.
+    static const Node* Picture(const Tree& tree) {
+        const auto found = std::find_if(tree.begin(), tree.end(), [](const Node& node) {
+            return node.role == "image" && node.name.startsWith("Imagem");
+        });
+        return found != tree.end() ? &*found : nullptr;
+    }
     static QString PictureDescription(const Tree& tree) {
-        const Node* picture = Find(tree, "image", "Imagem");
+        const Node* picture = Picture(tree);
         return picture != nullptr ? picture->description : QStringLiteral("(no picture)");
     }
 
@@ -153,6 +160,7 @@ TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) 
                                        "altura 40, cor preta; 1 desenho na imagem";
     tree = WaitFor([&](const Tree& t) { return PictureDescription(t) == drawn; });
     EXPECT_EQ(PictureDescription(tree), drawn);
+    EXPECT_EQ(Picture(tree)->name, "Imagem: " + drawn);
 
     Draw("10", "20", "12a", "40");
     tree = WaitFor("alert", "Figuras");
