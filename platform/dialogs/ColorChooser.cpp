@@ -208,7 +208,8 @@ void ColorChooser::SetCurrentColor(TColor color) {
 }
 
 QString ColorChooser::Confirmation() const {
-    return QString::fromUtf8(texts_.chosen).arg(QString::fromStdString(SpokenColor(rgb_, texts_.language)));
+    return QString::fromUtf8(texts_.chosen)
+        .arg(QString::fromStdString(SpokenColor(rgb_, texts_.language)));
 }
 
 TCustomColors ColorChooser::CustomColors() const {

@@ -43,8 +43,7 @@ bool TColorDialog::Execute() {
     // In the font of the window that owns the dialog, so the program looks like one.
     const auto* owner = dynamic_cast<const TControl*>(Owner());
     QWidget* const opener = QApplication::activeWindow();
-    ColorChooser chooser(opener,
-                         owner != nullptr ? owner->Widget()->font() : QApplication::font());
+    ColorChooser chooser(opener, owner != nullptr ? owner->Widget()->font() : QApplication::font());
     chooser.setWindowModality(Qt::ApplicationModal);
     chooser.SetCurrentColor(color_);
     chooser.SetCustomColors(customColors_);

@@ -258,12 +258,11 @@ TEST_P(ColourDialogIn, EveryTextInOneLanguage) {
     Tree tree = WaitFor("dialog", GetParam().title);
     ASSERT_NE(Find(tree, "dialog", GetParam().title), nullptr) << Listing(tree);
     Act("push button", GetParam().define, "Press");
-    tree = WaitFor("slider", GetParam().name == std::string("Portuguese") ? "Luminosidade"
-                                                                           : "Luminance",
+    tree = WaitFor("slider",
+                   GetParam().name == std::string("Portuguese") ? "Luminosidade" : "Luminance",
                    [](const Node& bar) { return bar.Has("showing"); });
-    const auto dialog = std::find_if(tree.begin(), tree.end(), [](const Node& node) {
-        return node.role == "dialog";
-    });
+    const auto dialog = std::find_if(tree.begin(), tree.end(),
+                                     [](const Node& node) { return node.role == "dialog"; });
     ASSERT_NE(dialog, tree.end()) << Listing(tree);
     int heard = 0;
     for (auto node = dialog; node != tree.end() && (node == dialog || node->depth > dialog->depth);
@@ -271,7 +270,8 @@ TEST_P(ColourDialogIn, EveryTextInOneLanguage) {
         for (const QString& text : {node->name, node->description, node->text}) {
             ++heard;
             EXPECT_FALSE(text.contains(u'&')) << text.toStdString();
-            for (const QString& word : text.split(QRegularExpression("[^\\w-]+"), Qt::SkipEmptyParts)) {
+            for (const QString& word :
+                 text.split(QRegularExpression("[^\\w-]+"), Qt::SkipEmptyParts)) {
                 EXPECT_FALSE(GetParam().foreign.contains(word))
                     << node->role.toStdString() << " \"" << text.toStdString() << "\"";
             }
@@ -285,22 +285,25 @@ TEST_P(ColourDialogIn, EveryTextInOneLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, ColourDialogIn,
-    testing::Values(
-        DialogLanguage{"Portuguese",
-                       "pt_BR.UTF-8",
-                       "Cor",
-                       "Definir cores personalizadas >>",
-                       {"Color", "Colors", "colors", "Basic", "basic", "Custom", "Define", "Cancel",
-                        "Hue", "Red", "red", "Green", "green", "Blue", "blue",
-                        "Luminance", "saturation", "Add", "Current", "Black", "White"}},
-        DialogLanguage{"English",
-                       "C.UTF-8",
-                       "Color",
-                       "Define Custom Colors >>",
-                       {"Cor", "Cores", "b\u00e1sica", "b\u00e1sicas", "personalizada",
-                        "personalizadas", "Definir", "Cancelar", "Matiz", "satura\u00e7\u00e3o",
-                        "Luminosidade", "Vermelho", "vermelho", "verde", "azul", "Adicionar",
-                        "atual", "Preta", "Branca"}}),
-    [](const testing::TestParamInfo<DialogLanguage>& info) { return std::string(info.param.name); });
+    testing::Values(DialogLanguage{"Portuguese",
+                                   "pt_BR.UTF-8",
+                                   "Cor",
+                                   "Definir cores personalizadas >>",
+                                   {"Color",     "Colors",     "colors", "Basic",   "basic",
+                                    "Custom",    "Define",     "Cancel", "Hue",     "Red",
+                                    "red",       "Green",      "green",  "Blue",    "blue",
+                                    "Luminance", "saturation", "Add",    "Current", "Black",
+                                    "White"}},
+                    DialogLanguage{"English",
+                                   "C.UTF-8",
+                                   "Color",
+                                   "Define Custom Colors >>",
+                                   {"Cor", "Cores", "b\u00e1sica", "b\u00e1sicas", "personalizada",
+                                    "personalizadas", "Definir", "Cancelar", "Matiz",
+                                    "satura\u00e7\u00e3o", "Luminosidade", "Vermelho", "vermelho",
+                                    "verde", "azul", "Adicionar", "atual", "Preta", "Branca"}}),
+    [](const testing::TestParamInfo<DialogLanguage>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

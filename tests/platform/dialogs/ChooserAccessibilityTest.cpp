@@ -84,34 +84,33 @@ TEST_P(ChooserHeardIn, EveryPartWithItsRoleAndName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ChooserHeardIn,
-    testing::Values(
-        LanguageCase{"English",
-                     TLanguage::English,
-                     "Color",
-                     {{"basicColors", QAccessible::List, "Basic colors:"},
-                      {"customColors", QAccessible::List, "Custom colors:"},
-                      {"hueSaturation", QAccessible::Graphic, "Hue 0, saturation 240"},
-                      {"luminanceBar", QAccessible::Slider, "Luminance"},
-                      {"currentColor", QAccessible::Graphic, "Red"},
-                      {"hue", QAccessible::SpinBox, "Hue:"},
-                      {"blue", QAccessible::SpinBox, "Blue:"},
-                      {"ok", QAccessible::Button, "OK"},
-                      {"cancel", QAccessible::Button, "Cancel"}},
-                     "Basic color 17"},
-        LanguageCase{"Portuguese",
-                     TLanguage::Portuguese,
-                     "Cor",
-                     {{"basicColors", QAccessible::List, "Cores b\u00e1sicas:"},
-                      {"customColors", QAccessible::List, "Cores personalizadas:"},
-                      {"hueSaturation", QAccessible::Graphic,
-                       "Matiz 0, satura\u00e7\u00e3o 240"},
-                      {"luminanceBar", QAccessible::Slider, "Luminosidade"},
-                      {"currentColor", QAccessible::Graphic, "Vermelha"},
-                      {"hue", QAccessible::SpinBox, "Matiz:"},
-                      {"blue", QAccessible::SpinBox, "Azul:"},
-                      {"ok", QAccessible::Button, "OK"},
-                      {"cancel", QAccessible::Button, "Cancelar"}},
-                     "Cor b\u00e1sica 17"}),
+    testing::Values(LanguageCase{"English",
+                                 TLanguage::English,
+                                 "Color",
+                                 {{"basicColors", QAccessible::List, "Basic colors:"},
+                                  {"customColors", QAccessible::List, "Custom colors:"},
+                                  {"hueSaturation", QAccessible::Graphic, "Hue 0, saturation 240"},
+                                  {"luminanceBar", QAccessible::Slider, "Luminance"},
+                                  {"currentColor", QAccessible::Graphic, "Red"},
+                                  {"hue", QAccessible::SpinBox, "Hue:"},
+                                  {"blue", QAccessible::SpinBox, "Blue:"},
+                                  {"ok", QAccessible::Button, "OK"},
+                                  {"cancel", QAccessible::Button, "Cancel"}},
+                                 "Basic color 17"},
+                    LanguageCase{"Portuguese",
+                                 TLanguage::Portuguese,
+                                 "Cor",
+                                 {{"basicColors", QAccessible::List, "Cores b\u00e1sicas:"},
+                                  {"customColors", QAccessible::List, "Cores personalizadas:"},
+                                  {"hueSaturation", QAccessible::Graphic,
+                                   "Matiz 0, satura\u00e7\u00e3o 240"},
+                                  {"luminanceBar", QAccessible::Slider, "Luminosidade"},
+                                  {"currentColor", QAccessible::Graphic, "Vermelha"},
+                                  {"hue", QAccessible::SpinBox, "Matiz:"},
+                                  {"blue", QAccessible::SpinBox, "Azul:"},
+                                  {"ok", QAccessible::Button, "OK"},
+                                  {"cancel", QAccessible::Button, "Cancelar"}},
+                                 "Cor b\u00e1sica 17"}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 // Colours are named as the drawing's announcement names them: by name where
@@ -218,8 +217,8 @@ TEST_F(ChooserHeard, TheCurrentColourSampleIsAPictureToTabTo) {
     EXPECT_EQ(sample->text(QAccessible::Name), "Red 255, green 20, blue 30");
     EXPECT_FALSE(sample->state().selectable);
     ASSERT_NE(sample->actionInterface(), nullptr);
-    EXPECT_FALSE(
-        sample->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_FALSE(sample->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
 }
 
 } // namespace

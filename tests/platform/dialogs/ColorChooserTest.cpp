@@ -139,12 +139,20 @@ TEST_F(Chooser, TabReachesEveryPartInOrderAndWraps) {
     Basic()->SwatchAt(0)->setFocus();
     // The chosen swatch is its grid's stop.
     Custom()->SetSelected(5);
-    const std::vector<std::string> expected = {
-        "customColors[6]", "ok",           "cancel",
-        "hueSaturation",   "luminanceBar", "currentColor",
-        "hue",             "saturation",   "luminance",
-        "red",             "green",        "blue",
-        "addToCustomColors", "basicColors[1]"};
+    const std::vector<std::string> expected = {"customColors[6]",
+                                               "ok",
+                                               "cancel",
+                                               "hueSaturation",
+                                               "luminanceBar",
+                                               "currentColor",
+                                               "hue",
+                                               "saturation",
+                                               "luminance",
+                                               "red",
+                                               "green",
+                                               "blue",
+                                               "addToCustomColors",
+                                               "basicColors[1]"};
     std::vector<std::string> got;
     for (size_t i = 0; i < expected.size(); ++i) {
         Key(Qt::Key_Tab);
