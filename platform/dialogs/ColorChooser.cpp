@@ -43,14 +43,27 @@ constexpr std::array<TColor, ColorChooser::kBasicColorCount> kBasicColors = {
 };
 
 // As the main window's labels: plain text, so that every Qt reads it, and
-// names its buddy, without the "&".
-QLabel* Caption(const char* text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(text));
-    label->setBuddy(buddy);
-    return label;
-}
+// names its buddy, without the "&". Its mnemonic also reaches a grid of
+// swatches, which takes no focus of its own but hands it to its stop: the
+// toolkit's label gives the focus only to a buddy that takes it itself.
+class Caption : public QLabel {
+public:
+    Caption(const char* text, QWidget* buddy, QWidget* parent) : QLabel(parent) {
+        setTextFormat(Qt::PlainText);
+        setText(QString::fromUtf8(text));
+        setBuddy(buddy);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut && buddy() != nullptr &&
+            buddy()->focusPolicy() == Qt::NoFocus && buddy()->focusProxy() != nullptr) {
+            buddy()->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        return QLabel::event(event);
+    }
+};
 
 } // namespace
 
@@ -68,11 +81,11 @@ ColorChooser::ColorChooser(QWidget* parent, const QFont& font, const ChooserText
     basic_ = new SwatchGrid(kBasicColumns, kBasicColors, texts_,
                             QString::fromUtf8(texts_.basicColor), this);
     basic_->setObjectName(QStringLiteral("basicColors"));
-    auto* basicLabel = Caption(texts_.basicColors, basic_, this);
+    auto* basicLabel = new Caption(texts_.basicColors, basic_, this);
     custom_ = new SwatchGrid(kBasicColumns, kNoCustomColors, texts_,
                              QString::fromUtf8(texts_.customColor), this);
     custom_->setObjectName(QStringLiteral("customColors"));
-    auto* customLabel = Caption(texts_.customColors, custom_, this);
+    auto* customLabel = new Caption(texts_.customColors, custom_, this);
     define_ = new PushButton(QString::fromUtf8(texts_.defineCustomColors), this);
     define_->setObjectName(QStringLiteral("defineCustomColors"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -170,7 +183,7 @@ void ColorChooser::BuildCustomPart() {
     for (int i = 0; i < 6; ++i) {
         NumberBox* target = order[i];
         const int column = 1 + (i / 3) * 2;
-        boxes->addWidget(Caption(texts_.boxes[i], target, customPart_), i % 3, column,
+        boxes->addWidget(new Caption(texts_.boxes[i], target, customPart_), i % 3, column,
                          Qt::AlignRight);
         boxes->addWidget(target, i % 3, column + 1);
     }

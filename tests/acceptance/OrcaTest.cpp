@@ -179,6 +179,9 @@ TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
     for (const char* heard : {"Red:", "Lum:", "Sat:", "Hue:", "Red 200, green 0, blue 0"}) {
         ASSERT_NO_FATAL_FAILURE(Key("shift+Tab", heard));
     }
+    ASSERT_NO_FATAL_FAILURE(Key("alt+a", "Add to Custom Colors"));
+    // Every key still answers, and Enter confirms.
+    ASSERT_NO_FATAL_FAILURE(Key("alt+c", "Custom colors:"));
     ASSERT_NO_FATAL_FAILURE(Key("Return", "Color chosen: red 200, green 0, blue 0"));
     EXPECT_EQ(Count("&", opened), 0) << orca_.Transcript(opened);
 

@@ -319,6 +319,27 @@ TEST_F(Chooser, AddFillsTheNextSlotOrTheSelectedOne) {
     EXPECT_EQ(Heard(Custom()->SwatchAt(9), QAccessible::Name), "Red 255, green 200, blue 255");
 }
 
+// The keys a user of the keyboard alone presses after "Add to Custom Colors":
+// each still reaches its part, and Enter confirms.
+TEST_F(Chooser, EveryKeyAnswersAfterAddToCustomColors) {
+    Key(Qt::Key_D, Qt::AltModifier);
+    ASSERT_TRUE(chooser.Widened());
+    Key(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(Focused(), "red");
+    QTest::keyClicks(QApplication::focusWidget(), "200");
+    Key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(chooser.CustomColors()[0], RGB(200, 0, 0));
+    Key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(Focused(), "customColors[1]");
+    Key(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(Focused(), "basicColors[1]");
+    Key(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(Focused(), "green");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_FALSE(chooser.isVisible());
+}
+
 TEST_F(Chooser, TheNextSlotRunsRoundAfterTheLast) {
     chooser.Widen();
     for (int i = 0; i < 17; ++i) {
