@@ -3,6 +3,7 @@
 #include "platform/controls/PushButton.h"
 
 #include "platform/dialogs/ButtonIcons.h"
+#include "platform/dialogs/DialogButton.h"
 #include "platform/dialogs/HueSaturationField.h"
 #include "platform/dialogs/LuminanceBar.h"
 #include "platform/dialogs/NumberBox.h"
@@ -88,19 +89,21 @@ ColorChooser::ColorChooser(QWidget* parent, const QFont& font, const ChooserText
     auto* customLabel = new Caption(texts_.customColors, custom_, this);
     define_ = new PushButton(QString::fromUtf8(texts_.defineCustomColors), this);
     define_->setObjectName(QStringLiteral("defineCustomColors"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    // The toolkit's own words would be its translation's, or English.
-    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(texts_.ok));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(texts_.cancel));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
-    ShareButtonIcons(*buttons);
+    auto* buttons = new QDialogButtonBox(this);
+    // The toolkit's own buttons would speak its translation's words, or English.
+    auto* ok = new DialogButton(QString::fromUtf8(texts_.ok), QStringLiteral("Enter"), buttons);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    auto* cancel =
+        new DialogButton(QString::fromUtf8(texts_.cancel), QStringLiteral("Esc"), buttons);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    ShareButtonIcons(*ok, *cancel);
     // A row of dialog buttons shares one width, that of the widest.
-    const int buttonWidth = std::max(buttons->button(QDialogButtonBox::Ok)->sizeHint().width(),
-                                     buttons->button(QDialogButtonBox::Cancel)->sizeHint().width());
-    buttons->button(QDialogButtonBox::Ok)->setMinimumWidth(buttonWidth);
-    buttons->button(QDialogButtonBox::Cancel)->setMinimumWidth(buttonWidth);
+    const int buttonWidth = std::max(ok->sizeHint().width(), cancel->sizeHint().width());
+    ok->setMinimumWidth(buttonWidth);
+    cancel->setMinimumWidth(buttonWidth);
 
     auto* left = new QVBoxLayout;
     left->addWidget(basicLabel);

@@ -182,6 +182,11 @@ TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
     ASSERT_NO_FATAL_FAILURE(Key("alt+a", "Add to Custom Colors"));
     // Every key still answers, and Enter confirms.
     ASSERT_NO_FATAL_FAILURE(Key("alt+c", "Custom colors:"));
+    // Each button with its own key, if any is said: Enter is OK's alone.
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", "OK"));
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", "Cancel"));
+    EXPECT_EQ(Count("Enter", from_), 0) << orca_.Transcript(from_);
+    ASSERT_NO_FATAL_FAILURE(Key("shift+Tab", "OK"));
     ASSERT_NO_FATAL_FAILURE(Key("Return", "Color chosen: red 200, green 0, blue 0"));
     EXPECT_EQ(Count("&", opened), 0) << orca_.Transcript(opened);
 

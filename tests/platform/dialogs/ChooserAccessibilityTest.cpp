@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,6 +81,14 @@ TEST_P(ChooserHeardIn, EveryPartWithItsRoleAndName) {
     EXPECT_EQ(chooser.windowTitle(), GetParam().title);
     EXPECT_EQ(Heard(Basic()->SwatchAt(16))->text(QAccessible::Description),
               GetParam().basicSeventeen);
+    // Each button tells the key that presses it, and only that.
+    for (const auto& [button, key] : {std::pair{"ok", "Enter"}, std::pair{"cancel", "Esc"}}) {
+        QAccessibleActionInterface* actions = Heard(Part(button))->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                  QStringList{key})
+            << button;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
