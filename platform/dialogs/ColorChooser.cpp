@@ -3,6 +3,7 @@
 #include "platform/controls/PushButton.h"
 
 #include "platform/dialogs/ButtonIcons.h"
+#include "platform/dialogs/Caption.h"
 #include "platform/dialogs/DialogButton.h"
 #include "platform/dialogs/HueSaturationField.h"
 #include "platform/dialogs/LuminanceBar.h"
@@ -41,29 +42,6 @@ constexpr std::array<TColor, ColorChooser::kBasicColorCount> kBasicColors = {
     RGB(0, 128, 128),   RGB(0, 0, 128),     RGB(128, 0, 128),   RGB(64, 64, 64),
     RGB(64, 0, 0),      RGB(64, 32, 0),     RGB(64, 64, 0),     RGB(0, 64, 0),
     RGB(0, 64, 64),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(0, 0, 0),
-};
-
-// As the main window's labels: plain text, so that every Qt reads it, and
-// names its buddy, without the "&". Its mnemonic also reaches a grid of
-// swatches, which takes no focus of its own but hands it to its stop: the
-// toolkit's label gives the focus only to a buddy that takes it itself.
-class Caption : public QLabel {
-public:
-    Caption(const char* text, QWidget* buddy, QWidget* parent) : QLabel(parent) {
-        setTextFormat(Qt::PlainText);
-        setText(QString::fromUtf8(text));
-        setBuddy(buddy);
-    }
-
-protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::Shortcut && buddy() != nullptr &&
-            buddy()->focusPolicy() == Qt::NoFocus && buddy()->focusProxy() != nullptr) {
-            buddy()->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
-        return QLabel::event(event);
-    }
 };
 
 } // namespace

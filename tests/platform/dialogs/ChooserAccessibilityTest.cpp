@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,17 @@ TEST_P(ChooserHeardIn, EveryPartWithItsRoleAndName) {
     EXPECT_EQ(chooser.windowTitle(), GetParam().title);
     EXPECT_EQ(Heard(Basic()->SwatchAt(16))->text(QAccessible::Description),
               GetParam().basicSeventeen);
+    // Every caption is heard without its "&", by name and as text alike.
+    const QList<QLabel*> captions = chooser.findChildren<QLabel*>();
+    ASSERT_GE(captions.size(), 8);
+    for (QLabel* caption : captions) {
+        QAccessibleInterface* heard = Heard(caption);
+        EXPECT_FALSE(heard->text(QAccessible::Name).contains(u'&'))
+            << heard->text(QAccessible::Name).toStdString();
+        if (QAccessibleTextInterface* text = heard->textInterface()) {
+            EXPECT_FALSE(text->text(0, text->characterCount()).contains(u'&'));
+        }
+    }
     // Each button tells the key that presses it, and only that.
     for (const auto& [button, key] : {std::pair{"ok", "Enter"}, std::pair{"cancel", "Esc"}}) {
         QAccessibleActionInterface* actions = Heard(Part(button))->actionInterface();
