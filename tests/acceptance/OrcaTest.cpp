@@ -151,7 +151,11 @@ TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
     ASSERT_NO_FATAL_FAILURE(Key("Down", "Quadrado"));
     ASSERT_NO_FATAL_FAILURE(Key("Down", kRetangulo));
     // The group's name once, as the focus entered it, not at each arrow.
-    EXPECT_EQ(Count("Figura."), 0) << orca_.Transcript();
+    const QStringList said = orca_.Said();
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const QString& line) { return line.startsWith("Figura"); }),
+              1)
+        << orca_.Transcript();
 
     Step();
     display_.Key("alt+c");
@@ -187,7 +191,10 @@ TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
     ASSERT_NO_FATAL_FAILURE(Key("Tab", "Cancel"));
     EXPECT_EQ(Count("Enter", from_), 0) << orca_.Transcript(from_);
     ASSERT_NO_FATAL_FAILURE(Key("shift+Tab", "OK"));
-    ASSERT_NO_FATAL_FAILURE(Key("Return", "Color chosen: red 200, green 0, blue 0"));
+    Step();
+    display_.Key("Return");
+    ASSERT_TRUE(display_.WaitUntilGone("Color")) << "Enter left the dialog open";
+    ASSERT_NO_FATAL_FAILURE(Hears("Color chosen: red 200, green 0, blue 0"));
     EXPECT_EQ(Count("&", opened), 0) << orca_.Transcript(opened);
 
     // The picture, heard again in review after the drawing was said.

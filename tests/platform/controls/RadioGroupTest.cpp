@@ -117,6 +117,10 @@ TEST_F(RadioGroup, NoItemIsLabelledByTheGroup) {
         QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(group.Button(item));
         ASSERT_NE(heard, nullptr);
         EXPECT_TRUE(heard->relations(QAccessible::Label).isEmpty()) << item;
+        ASSERT_NE(heard->parent(), nullptr);
+        EXPECT_EQ(heard->parent()->role(), QAccessible::List) << item;
+        EXPECT_EQ(heard->parent()->text(QAccessible::Name), "") << item;
+        EXPECT_TRUE(heard->parent()->relations(QAccessible::Label).isEmpty()) << item;
     }
 }
 
