@@ -211,10 +211,14 @@ TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
     ASSERT_NO_FATAL_FAILURE(Key("alt+d", drawing));
     const qsizetype drawn = orca_.Said().size();
     // Flat review, line by line downwards from the focus, until the picture.
+    // The key is the keypad's 9 as NumLock off gives it, which Orca binds:
+    // xdotool would reach "KP_9" by a modifier.
     for (int line = 0; line < 12 && Count("Imagem: " + drawing, drawn) == 0; ++line) {
         const qsizetype before = orca_.Said().size();
-        display_.Key("KP_9");
-        VirtualDisplay::WaitUntil([&] { return orca_.Said().size() > before; });
+        display_.Key("KP_Page_Up");
+        if (!VirtualDisplay::WaitUntil([&] { return orca_.Said().size() > before; })) {
+            break;
+        }
     }
     EXPECT_EQ(Count("Imagem: " + drawing, drawn), 1) << orca_.Transcript(drawn);
 }
