@@ -5,30 +5,40 @@
 #include "platform/desktop/Modal.h"
 
 #include <QApplication>
-#include <QWindow>
 
 namespace {
 
-// Said once the window that opened the dialog has the focus again, after
-// the screen reader has said where the user is: said while the dialog
-// closes, the news would be cut short by that.
+// Said once a control of the window that opened the dialog has the focus
+// again, after the screen reader has said which: said while the dialog
+// closes, or as the window comes back before its control does, the news is
+// lost in the change of window (Orca 48 drops both).
 void SayOnReturn(QWidget* to, const QString& said) {
     if (to == nullptr) {
         return;
     }
     const std::string text = said.toStdString();
-    if (QGuiApplication::focusWindow() == to->windowHandle()) {
-        Announce(*to, text);
+    // After the toolkit has told the focus, which it does once its signal is out.
+    const auto sayLater = [to, text] {
+        QMetaObject::invokeMethod(
+            to, [to, text] { Announce(*to, text); }, Qt::QueuedConnection);
+    };
+    const QWidget* const focus = QApplication::focusWidget();
+    if (focus != nullptr && focus->window() == to && QApplication::activeWindow() == to) {
+        sayLater();
         return;
     }
     // A Qt child of the window: it goes with the window, and its connection with it.
     auto* const once = new QObject(to);
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, once,
-                     [once, to, text](QWindow* focus) {
-                         if (focus == to->windowHandle()) {
-                             Announce(*to, text);
+    QObject::connect(qApp, &QApplication::focusChanged, once,
+                     [once, to, sayLater](QWidget*, QWidget* now) {
+                         if (now == nullptr) {
+                             return;
                          }
-                         // The first change decides: elsewhere, the news is stale.
+                         if (now->window() == to) {
+                             sayLater();
+                         }
+                         // The first control to take the focus decides: elsewhere, the news is
+                         // stale.
                          once->deleteLater();
                      });
 }
