@@ -194,6 +194,7 @@ TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
     Step();
     display_.Key("Return");
     ASSERT_TRUE(display_.WaitUntilGone("Color")) << "Enter left the dialog open";
+    ASSERT_NO_FATAL_FAILURE(Hears("Colorir")) << "Orca is on " << orca_.On();
     ASSERT_NO_FATAL_FAILURE(Hears("Color chosen: red 200, green 0, blue 0"));
     EXPECT_EQ(Count("&", opened), 0) << orca_.Transcript(opened);
 
