@@ -82,6 +82,8 @@ void TImage::RectangleDrawn(int left, int top, int right, int bottom) {
         "; " + std::to_string(drawings_) + (drawings_ == 1 ? " desenho" : " desenhos") +
         " na imagem";
     Widget()->setAccessibleDescription(QString::fromStdString(text));
+    // The picture is no Tab stop; a reader on it in review hears its name.
+    Widget()->setAccessibleName(QStringLiteral("Imagem: ") + QString::fromStdString(text));
     if (speaker_) {
         speaker_(*Widget(), text);
     }

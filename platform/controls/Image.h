@@ -13,7 +13,8 @@
 
 // Shows a picture. It has none until its canvas is first asked for; then it
 // makes a white bitmap as large as the control is at that moment. Screen
-// readers hear it as "Imagem", described by what has been drawn on it.
+// readers hear it as "Imagem", described by what has been drawn on it; once
+// something is, its name says it too ("Imagem: Retângulo desenhado em ...").
 class TImage : public TControl {
 public:
     static constexpr std::string_view kClassName = "TImage";

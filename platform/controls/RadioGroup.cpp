@@ -1,5 +1,6 @@
 #include "platform/controls/RadioGroup.h"
 
+#include "platform/controls/Accessible.h"
 #include "platform/controls/RadioColumn.h"
 
 #include <QApplication>
@@ -53,6 +54,39 @@ private:
     static constexpr int kCaptionLeft = 8;
 };
 
+// The items' parent, heard as the list of the group's choices: a screen
+// reader looks for a radio button's group name up to the nearest list, and
+// otherwise says the name of the first named panel above it at each arrow.
+// Not labelled by the group, whose name is heard once already as it is
+// entered: the toolkit makes a group box's title the label and the name of
+// each child.
+class AccessibleItemArea : public QAccessibleWidget {
+public:
+    explicit AccessibleItemArea(QWidget* area) : QAccessibleWidget(area, QAccessible::List) {}
+
+    // The toolkit would name it by the box's title.
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        related.removeIf([this](const auto& relation) {
+            return relation.first->object() == widget()->parentWidget();
+        });
+        return related;
+    }
+};
+
+class ItemArea : public QWidget {
+public:
+    explicit ItemArea(QWidget* box) : QWidget(box) {
+        UseAccessibleInterface<ItemArea, AccessibleItemArea>();
+        setFocusPolicy(Qt::NoFocus);
+    }
+};
+
 bool IsArrow(int key) {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
 }
@@ -90,6 +124,8 @@ TRadioGroup::TRadioGroup()
     : TWinControl(std::make_unique<GroupBoxWidget>()), group_(std::make_unique<QButtonGroup>()) {
     Box().setBackgroundRole(QPalette::Button);
     Box().setAutoFillBackground(true);
+    // A Qt child of the box, which owns it.
+    itemArea_ = new ItemArea(&Box());
     QObject::connect(group_.get(), &QButtonGroup::idToggled, [this](int id, bool checked) {
         if (checked) {
             Chosen(id);
@@ -117,8 +153,8 @@ void TRadioGroup::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);
     itemIndex_ = -1;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        // The group box, a Qt parent, owns the buttons.
-        auto* button = new RadioItem(QString::fromStdString(items_[i]), &Box());
+        // The item area, a Qt parent, owns the buttons.
+        auto* button = new RadioItem(QString::fromStdString(items_[i]), itemArea_);
         group_->addButton(button, static_cast<int>(i));
     }
     UpdateFocusStops();
@@ -187,6 +223,7 @@ void TRadioGroup::Resized() {
 
 void TRadioGroup::ArrangeButtons() {
     const int count = static_cast<int>(items_.size());
+    itemArea_->setGeometry(Box().rect());
     const QRect inside = Box().contentsRect();
     for (int i = 0; i < count; ++i) {
         Button(i)->setGeometry(RadioItemPlace(inside, count, i));

@@ -53,6 +53,10 @@ private:
 
     std::vector<std::string> items_;
     std::unique_ptr<QButtonGroup> group_;
+    // The items' parent, over the whole box: Qt makes a group box's title the
+    // label of each child, and a screen reader then says the group's name
+    // again at each arrow, where once, as the group is entered, is enough.
+    QWidget* itemArea_ = nullptr;
     int itemIndex_ = -1;
     bool settingIndex_ = false;
     TNotifyEvent onClick_;

@@ -1,14 +1,11 @@
 #include "platform/dialogs/ButtonIcons.h"
 
 #include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QIcon>
 #include <QPushButton>
 #include <QStyle>
 
-#include <initializer_list>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -39,14 +36,12 @@ const Icons& Shared(const QStyle& style) {
 
 } // namespace
 
-void ShareButtonIcons(QDialogButtonBox& buttons) {
-    const Icons& icons = Shared(*buttons.style());
-    for (const auto& [which, icon] : {std::pair{QDialogButtonBox::Ok, &icons.ok},
-                                      std::pair{QDialogButtonBox::Cancel, &icons.cancel}}) {
-        QPushButton* button = buttons.button(which);
-        // Only where the style shows icons on them at all.
-        if (button != nullptr && !button->icon().isNull()) {
-            button->setIcon(*icon);
-        }
+void ShareButtonIcons(QPushButton& ok, QPushButton& cancel) {
+    // Only where the style shows icons on a dialog's buttons at all.
+    if (ok.style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, &ok) == 0) {
+        return;
     }
+    const Icons& icons = Shared(*ok.style());
+    ok.setIcon(icons.ok);
+    cancel.setIcon(icons.cancel);
 }

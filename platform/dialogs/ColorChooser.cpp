@@ -3,6 +3,8 @@
 #include "platform/controls/PushButton.h"
 
 #include "platform/dialogs/ButtonIcons.h"
+#include "platform/dialogs/Caption.h"
+#include "platform/dialogs/DialogButton.h"
 #include "platform/dialogs/HueSaturationField.h"
 #include "platform/dialogs/LuminanceBar.h"
 #include "platform/dialogs/NumberBox.h"
@@ -42,43 +44,44 @@ constexpr std::array<TColor, ColorChooser::kBasicColorCount> kBasicColors = {
     RGB(0, 64, 64),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(0, 0, 0),
 };
 
-QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 const std::array<TColor, ColorChooser::kBasicColorCount>& ColorChooser::BasicColors() {
     return kBasicColors;
 }
 
-ColorChooser::ColorChooser(QWidget* parent, const QFont& font) : QDialog(parent) {
+ColorChooser::ColorChooser(QWidget* parent, const QFont& font, const ChooserTexts& texts)
+    : QDialog(parent), texts_(texts) {
     setFont(font);
-    setWindowTitle(QStringLiteral("Color"));
+    setWindowTitle(QString::fromUtf8(texts_.title));
     setObjectName(QStringLiteral("colorChooser"));
 
     // Widgets are made in Tab order; the layouts place them.
-    basic_ = new SwatchGrid(kBasicColumns, kBasicColors, QStringLiteral("Cor b\u00e1sica"), this);
+    basic_ = new SwatchGrid(kBasicColumns, kBasicColors, texts_,
+                            QString::fromUtf8(texts_.basicColor), this);
     basic_->setObjectName(QStringLiteral("basicColors"));
-    auto* basicLabel = Caption(QStringLiteral("&Basic colors:"), basic_, this);
-    custom_ =
-        new SwatchGrid(kBasicColumns, kNoCustomColors, QStringLiteral("Cor personalizada"), this);
+    auto* basicLabel = new Caption(texts_.basicColors, basic_, this);
+    custom_ = new SwatchGrid(kBasicColumns, kNoCustomColors, texts_,
+                             QString::fromUtf8(texts_.customColor), this);
     custom_->setObjectName(QStringLiteral("customColors"));
-    auto* customLabel = Caption(QStringLiteral("&Custom colors:"), custom_, this);
-    define_ = new PushButton(QStringLiteral("&Define Custom Colors >>"), this);
+    auto* customLabel = new Caption(texts_.customColors, custom_, this);
+    define_ = new PushButton(QString::fromUtf8(texts_.defineCustomColors), this);
     define_->setObjectName(QStringLiteral("defineCustomColors"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("ok"));
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
-    ShareButtonIcons(*buttons);
+    auto* buttons = new QDialogButtonBox(this);
+    // The toolkit's own buttons would speak its translation's words, or English.
+    auto* ok = new DialogButton(QString::fromUtf8(texts_.ok), QStringLiteral("Enter"), buttons);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    auto* cancel =
+        new DialogButton(QString::fromUtf8(texts_.cancel), QStringLiteral("Esc"), buttons);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    ShareButtonIcons(*ok, *cancel);
     // A row of dialog buttons shares one width, that of the widest.
-    const int buttonWidth = std::max(buttons->button(QDialogButtonBox::Ok)->sizeHint().width(),
-                                     buttons->button(QDialogButtonBox::Cancel)->sizeHint().width());
-    buttons->button(QDialogButtonBox::Ok)->setMinimumWidth(buttonWidth);
-    buttons->button(QDialogButtonBox::Cancel)->setMinimumWidth(buttonWidth);
+    const int buttonWidth = std::max(ok->sizeHint().width(), cancel->sizeHint().width());
+    ok->setMinimumWidth(buttonWidth);
+    cancel->setMinimumWidth(buttonWidth);
 
     auto* left = new QVBoxLayout;
     left->addWidget(basicLabel);
@@ -120,15 +123,16 @@ void ColorChooser::BuildCustomPart() {
     customPart_->setObjectName(QStringLiteral("customPart"));
     customPart_->hide();
 
-    field_ = new HueSaturationField(customPart_);
+    field_ = new HueSaturationField(texts_, customPart_);
     field_->setObjectName(QStringLiteral("hueSaturation"));
-    luminanceBar_ = new LuminanceBar(customPart_);
+    luminanceBar_ = new LuminanceBar(texts_, customPart_);
     luminanceBar_->setObjectName(QStringLiteral("luminanceBar"));
-    current_ = new Swatch(customPart_);
+    current_ = new Swatch(texts_, customPart_);
     current_->setObjectName(QStringLiteral("currentColor"));
     current_->setCheckable(false);
-    current_->setFocusPolicy(Qt::NoFocus);
-    current_->setAccessibleDescription(QStringLiteral("Cor atual"));
+    // A stop of its own, so that the colour the boxes make can be heard.
+    current_->setFocusPolicy(Qt::TabFocus);
+    current_->SetDescription(QString::fromUtf8(texts_.currentColor));
     current_->setFixedSize(current_->sizeHint() * 2);
 
     const auto box = [this](const char* name, int maximum) {
@@ -142,7 +146,7 @@ void ColorChooser::BuildCustomPart() {
     red_ = box("red", 255);
     green_ = box("green", 255);
     blue_ = box("blue", 255);
-    auto* add = new PushButton(QStringLiteral("&Add to Custom Colors"), customPart_);
+    auto* add = new PushButton(QString::fromUtf8(texts_.addToCustomColors), customPart_);
     add->setObjectName(QStringLiteral("addToCustomColors"));
 
     auto* spectrum = new QHBoxLayout;
@@ -152,15 +156,15 @@ void ColorChooser::BuildCustomPart() {
     auto* boxes = new QGridLayout;
     auto* swatchColumn = new QVBoxLayout;
     swatchColumn->addWidget(current_, 0, Qt::AlignHCenter);
-    swatchColumn->addWidget(new QLabel(QStringLiteral("Color"), customPart_), 0, Qt::AlignHCenter);
+    swatchColumn->addWidget(new QLabel(QString::fromUtf8(texts_.sample), customPart_), 0,
+                            Qt::AlignHCenter);
     swatchColumn->addStretch();
     boxes->addLayout(swatchColumn, 0, 0, 3, 1);
     NumberBox* const order[] = {hue_, saturation_, luminance_, red_, green_, blue_};
-    const char* captions[] = {"Hu&e:", "&Sat:", "&Lum:", "&Red:", "&Green:", "Bl&ue:"};
     for (int i = 0; i < 6; ++i) {
         NumberBox* target = order[i];
         const int column = 1 + (i / 3) * 2;
-        boxes->addWidget(Caption(QLatin1String(captions[i]), target, customPart_), i % 3, column,
+        boxes->addWidget(new Caption(texts_.boxes[i], target, customPart_), i % 3, column,
                          Qt::AlignRight);
         boxes->addWidget(target, i % 3, column + 1);
     }
@@ -195,6 +199,11 @@ void ColorChooser::SetCurrentColor(TColor color) {
     const auto* const found = std::find(kBasicColors.begin(), kBasicColors.end(), rgb_);
     basic_->SetSelected(
         found == kBasicColors.end() ? -1 : static_cast<int>(found - kBasicColors.begin()));
+}
+
+QString ColorChooser::Confirmation() const {
+    return QString::fromUtf8(texts_.chosen)
+        .arg(QString::fromStdString(SpokenColor(rgb_, texts_.language)));
 }
 
 TCustomColors ColorChooser::CustomColors() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/FrameWatch.h"
+#include "platform/dialogs/ChooserTexts.h"
 #include "platform/dialogs/Hls.h"
 #include "platform/graphics/Color.h"
 
@@ -35,12 +36,16 @@ public:
     static constexpr int kBasicColorCount = 48;
     static const std::array<TColor, kBasicColorCount>& BasicColors();
 
-    // Every part is sized from the font's text height.
-    explicit ColorChooser(QWidget* parent = nullptr, const QFont& font = QFont());
+    // Every part is sized from the font's text height; every text is in the
+    // language of `texts`.
+    explicit ColorChooser(QWidget* parent = nullptr, const QFont& font = QFont(),
+                          const ChooserTexts& texts = ChooserTexts::ForUser());
     ~ColorChooser() override;
 
     // Also selects the colour in the basic grid when it is one of them.
     TColor CurrentColor() const { return rgb_; }
+    // What a screen reader says once the user confirms.
+    QString Confirmation() const;
     void SetCurrentColor(TColor color);
 
     TCustomColors CustomColors() const;
@@ -67,6 +72,7 @@ private:
     void ReadRgbBoxes();
     void ReadHlsBoxes();
 
+    const ChooserTexts& texts_;
     TColor rgb_ = clBlack;
     Hls hls_;
     int nextCustom_ = 0;

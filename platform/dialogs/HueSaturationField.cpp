@@ -25,17 +25,35 @@ int Scale(int value, int from, int to) {
     return from <= 1 ? 0 : (value * to + (from - 1) / 2) / (from - 1);
 }
 
+// Named by its interface, so that it tells nothing while it is not shown.
+class AccessibleField : public QAccessibleWidget {
+public:
+    explicit AccessibleField(HueSaturationField* field)
+        : QAccessibleWidget(field, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<HueSaturationField*>(widget())->Name()
+                                      : QAccessibleWidget::text(t);
+    }
+};
+
 } // namespace
 
-HueSaturationField::HueSaturationField(QWidget* parent) : QWidget(parent) {
-    UseAccessibleInterface<HueSaturationField, AccessibleWithRole<QAccessible::Graphic>>();
+HueSaturationField::HueSaturationField(const ChooserTexts& texts, QWidget* parent)
+    : QWidget(parent), texts_(texts) {
+    UseAccessibleInterface<HueSaturationField, AccessibleField>();
     setFocusPolicy(Qt::StrongFocus);
-    UpdateAccessibleName();
 }
 
-void HueSaturationField::UpdateAccessibleName() {
-    setAccessibleName(
-        QStringLiteral("Matiz %1, satura\u00e7\u00e3o %2").arg(hue_).arg(saturation_));
+QString HueSaturationField::Name() const {
+    return QString::fromUtf8(texts_.hueSaturation).arg(hue_).arg(saturation_);
+}
+
+void HueSaturationField::TellRenamed() {
+    if (isVisible()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 void HueSaturationField::SetHueSaturation(int hue, int saturation) {
@@ -49,7 +67,7 @@ void HueSaturationField::SetHueSaturation(int hue, int saturation) {
     const QRect before = CrossBounds();
     hue_ = hue;
     saturation_ = saturation;
-    UpdateAccessibleName();
+    TellRenamed();
     update(before);
     update(CrossBounds());
 }

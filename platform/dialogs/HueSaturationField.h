@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialogs/ChooserTexts.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -11,7 +13,10 @@ class HueSaturationField : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HueSaturationField(QWidget* parent = nullptr);
+    explicit HueSaturationField(const ChooserTexts& texts, QWidget* parent = nullptr);
+
+    // "Hue 0, saturation 240": how the field is heard.
+    QString Name() const;
 
     int Hue() const { return hue_; }
     int Saturation() const { return saturation_; }
@@ -38,8 +43,9 @@ private:
     QRect CrossBounds() const;
     void Move(int hue, int saturation);
     void MoveTo(QPoint at);
-    void UpdateAccessibleName();
+    void TellRenamed();
 
+    const ChooserTexts& texts_;
     int hue_ = 0;
     int saturation_ = 0;
     QImage spectrum_;

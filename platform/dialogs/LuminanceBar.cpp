@@ -16,6 +16,10 @@ public:
     explicit AccessibleLuminanceBar(LuminanceBar* bar)
         : QAccessibleWidget(bar, QAccessible::Slider) {}
 
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? Bar().Name() : QAccessibleWidget::text(t);
+    }
+
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) {
             return static_cast<QAccessibleValueInterface*>(this);
@@ -35,10 +39,10 @@ private:
 
 } // namespace
 
-LuminanceBar::LuminanceBar(QWidget* parent) : QWidget(parent) {
+LuminanceBar::LuminanceBar(const ChooserTexts& texts, QWidget* parent)
+    : QWidget(parent), texts_(texts) {
     UseAccessibleInterface<LuminanceBar, AccessibleLuminanceBar>();
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Luminosidade"));
 }
 
 void LuminanceBar::SetHls(Hls hls) {
@@ -112,6 +116,9 @@ void LuminanceBar::Move(int luminance) {
 }
 
 void LuminanceBar::TellScreenReaders() {
+    if (!isVisible()) {
+        return;
+    }
     QAccessibleValueChangeEvent event(this, hls_.luminance);
     QAccessible::updateAccessibility(&event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dialogs/ChooserTexts.h"
+
 #include "platform/dialogs/Hls.h"
 
 #include <QWidget>
@@ -12,7 +14,9 @@ class LuminanceBar : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LuminanceBar(QWidget* parent = nullptr);
+    explicit LuminanceBar(const ChooserTexts& texts, QWidget* parent = nullptr);
+
+    QString Name() const { return QString::fromUtf8(texts_.luminance); }
 
     int Luminance() const { return hls_.luminance; }
     // Does not raise Changed.
@@ -39,5 +43,6 @@ private:
     int LuminanceAt(int y) const;
     void TellScreenReaders();
 
+    const ChooserTexts& texts_;
     Hls hls_;
 };

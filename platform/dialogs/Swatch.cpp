@@ -11,6 +11,17 @@ class AccessibleSwatch : public QAccessibleWidget {
 public:
     explicit AccessibleSwatch(Swatch* swatch) : QAccessibleWidget(swatch) {}
 
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return Button().Name();
+        case QAccessible::Description:
+            return Button().Description();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
     QAccessible::Role role() const override {
         return Choosable() ? QAccessible::ListItem : QAccessible::Graphic;
     }
@@ -45,10 +56,10 @@ private:
 
 } // namespace
 
-Swatch::Swatch(QWidget* parent) : QAbstractButton(parent) {
+Swatch::Swatch(const ChooserTexts& texts, QWidget* parent)
+    : QAbstractButton(parent), texts_(texts) {
     UseAccessibleInterface<Swatch, AccessibleSwatch>();
     setCheckable(true);
-    setAccessibleName(Describe(color_));
     connect(this, &QAbstractButton::toggled, this, [this] {
         QAccessible::State selected;
         selected.selected = true;
@@ -63,19 +74,17 @@ void Swatch::SetColor(TColor color) {
         return;
     }
     color_ = color;
-    setAccessibleName(Describe(color_));
+    // Heard as it changes where it shows; elsewhere it is read once it shows.
+    if (isVisible()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     update();
 }
 
 QSize Swatch::sizeHint() const {
     const int height = fontMetrics().height() + 4;
     return {height + height / 4, height};
-}
-
-QString Swatch::Describe(TColor color) {
-    QString name = QString::fromStdString(ColorName(color));
-    name[0] = name[0].toUpper();
-    return name;
 }
 
 void Swatch::paintEvent(QPaintEvent*) {

@@ -28,17 +28,17 @@ std::optional<int> ArrowStep(int key, int columns) {
 
 } // namespace
 
-SwatchGrid::SwatchGrid(int columns, std::span<const TColor> colors, const QString& role,
-                       QWidget* parent)
+SwatchGrid::SwatchGrid(int columns, std::span<const TColor> colors, const ChooserTexts& texts,
+                       const QString& role, QWidget* parent)
     : QWidget(parent), columns_(columns) {
     UseAccessibleInterface<SwatchGrid, AccessibleWithRole<QAccessible::List>>();
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (int i = 0; i < static_cast<int>(colors.size()); ++i) {
-        auto* swatch = new Swatch(this);
+        auto* swatch = new Swatch(texts, this);
         swatch->SetColor(colors[i]);
-        swatch->setAccessibleDescription(QStringLiteral("%1 %2").arg(role).arg(i + 1));
+        swatch->SetDescription(role + QString::number(i + 1));
         swatch->installEventFilter(this);
         connect(swatch, &Swatch::clicked, this, [this, i] { Pick(i); });
         layout->addWidget(swatch, i / columns_, i % columns_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialogs/ChooserTexts.h"
 #include "platform/graphics/Color.h"
 
 #include <QString>
@@ -18,8 +19,9 @@ class SwatchGrid : public QWidget {
 
 public:
     // `role` names the swatches for screen readers: "Basic color 1", ...
-    SwatchGrid(int columns, std::span<const TColor> colors, const QString& role,
-               QWidget* parent = nullptr);
+    // `texts` names their colours.
+    SwatchGrid(int columns, std::span<const TColor> colors, const ChooserTexts& texts,
+               const QString& role, QWidget* parent = nullptr);
 
     int Count() const { return static_cast<int>(swatches_.size()); }
     Swatch* SwatchAt(int index) const { return swatches_.at(index); }

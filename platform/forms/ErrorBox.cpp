@@ -1,5 +1,7 @@
 #include "platform/forms/ErrorBox.h"
 
+#include "platform/dialogs/DialogButton.h"
+
 #include "platform/desktop/Modal.h"
 #include "platform/desktop/ScaledStyle.h"
 
@@ -131,7 +133,9 @@ QString ShownMessage(std::string_view message, const std::vector<TTextSpan>& arg
     return shown;
 }
 
-ErrorBox::ErrorBox() : icon_(new QLabel), text_(new QTextEdit), ok_(new QPushButton) {
+ErrorBox::ErrorBox()
+    : icon_(new QLabel), text_(new QTextEdit),
+      ok_(new DialogButton(QStringLiteral("OK"), QStringLiteral("Enter"))) {
     setProperty(kAlertProperty, true);
     setModal(true);
     icon_->setPixmap(ErrorSign(ScaledStyle::Scaled(kSignSize, *style())));
@@ -151,7 +155,6 @@ ErrorBox::ErrorBox() : icon_(new QLabel), text_(new QTextEdit), ok_(new QPushBut
     text_->viewport()->setAutoFillBackground(false);
     text_->setFocusPolicy(Qt::TabFocus);
 
-    ok_->setText(QStringLiteral("OK"));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -25,9 +25,14 @@ constexpr TColor RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return TColor{r} | (TColor{g} << 8) | (TColor{b} << 16);
 }
 
-// "vermelho 255, verde 0, azul 0": how a colour is read out to someone who
-// cannot see it, in the window's language.
-std::string ColorName(TColor c);
-// What follows "cor" when a colour is said in a sentence: the word for one of
-// the sixteen standard colours ("preta", "azul-marinho"), else ColorName().
-std::string SpokenColor(TColor c);
+// The languages the program speaks: the main window's, and the colour
+// dialog's other one.
+enum class TLanguage { Portuguese, English };
+
+// "vermelho 255, verde 0, azul 0": a colour by its red, green and blue values,
+// as it is read out to someone who cannot see it.
+std::string ColorName(TColor c, TLanguage language = TLanguage::Portuguese);
+// How every colour is said, in a sentence after "cor" and on a swatch alike:
+// the word for one of the sixteen standard colours ("preta", "azul-marinho";
+// "black", "navy"), else ColorName().
+std::string SpokenColor(TColor c, TLanguage language = TLanguage::Portuguese);

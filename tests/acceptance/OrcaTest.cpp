@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <iostream>
 
@@ -102,8 +104,8 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     }
 
     ASSERT_NO_FATAL_FAILURE(Key("alt+c", "Color"));
-    ASSERT_NO_FATAL_FAILURE(Hears("Vermelho 0, verde 0, azul 0"));
-    Act("list item", "Vermelho 255, verde 0, azul 0", "Press");
+    ASSERT_NO_FATAL_FAILURE(Hears("Black"));
+    Act("list item", "Red", "Press");
     Act("push button", "OK", "Press");
     ASSERT_NO_FATAL_FAILURE(Hears("Colorir"));
 
@@ -137,6 +139,89 @@ TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
     ASSERT_NO_FATAL_FAILURE(Key("Tab", "Colorir"));
     EXPECT_EQ(Count(kDrawn, circulo), 0) << orca_.Transcript(circulo);
     EXPECT_EQ(Count(kDrawn), 2) << orca_.Transcript();
+}
+
+// The colour step as a user of Orca takes it: the dialog heard as it opens,
+// its labels without their "&", the colour made heard on the sample, and
+// the colour chosen said once the main window is back.
+TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
+    ASSERT_NO_FATAL_FAILURE(Hears("Form1"));
+    ASSERT_TRUE(orca_.WaitToBeOn("filler", "")) << "Orca is on " << orca_.On();
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", "Circulo"));
+    ASSERT_NO_FATAL_FAILURE(Key("Down", "Quadrado"));
+    ASSERT_NO_FATAL_FAILURE(Key("Down", kRetangulo));
+    // The group's name once, as the focus entered it, not at each arrow.
+    const QStringList said = orca_.Said();
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const QString& line) { return line.startsWith("Figura"); }),
+              1)
+        << orca_.Transcript();
+
+    Step();
+    display_.Key("alt+c");
+    ASSERT_NE(display_.WaitForWindow("Color"), 0UL);
+    QElapsedTimer mapped;
+    mapped.start();
+    ASSERT_NO_FATAL_FAILURE(Hears("Color dialog"));
+    std::cout << "Orca said the dialog's title " << mapped.elapsed()
+              << " ms after the dialog was seen mapped\n";
+    const qsizetype opened = from_;
+
+    // Widened, the focus goes on to the rainbow.
+    ASSERT_NO_FATAL_FAILURE(Key("alt+d", "Hue 160, saturation 0"));
+    ASSERT_NO_FATAL_FAILURE(Key("alt+r", "Red:"));
+    display_.Type("200");
+    const ScreenReader::Tree typed =
+        reader_.WaitFor(window_->ProcessId(), [](const ScreenReader::Tree& t) {
+            const ScreenReader::Node* box = Find(t, "spin button", "Red:");
+            return box != nullptr && box->value == 200;
+        });
+    ASSERT_NE(Find(typed, "spin button", "Red:"), nullptr);
+    ASSERT_EQ(Find(typed, "spin button", "Red:")->value, 200);
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", "Green:"));
+    // Back to the sample, which says the colour the boxes made.
+    for (const char* heard : {"Red:", "Lum:", "Sat:", "Hue:", "Red 200, green 0, blue 0"}) {
+        ASSERT_NO_FATAL_FAILURE(Key("shift+Tab", heard));
+    }
+    ASSERT_NO_FATAL_FAILURE(Key("alt+a", "Add to Custom Colors"));
+    // Every key still answers, and Enter confirms.
+    ASSERT_NO_FATAL_FAILURE(Key("alt+c", "Custom colors:"));
+    // Each button with its own key, if any is said: Enter is OK's alone.
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", "OK"));
+    ASSERT_NO_FATAL_FAILURE(Key("Tab", "Cancel"));
+    EXPECT_EQ(Count("Enter", from_), 0) << orca_.Transcript(from_);
+    ASSERT_NO_FATAL_FAILURE(Key("shift+Tab", "OK"));
+    Step();
+    display_.Key("Return");
+    ASSERT_TRUE(display_.WaitUntilGone("Color")) << "Enter left the dialog open";
+    ASSERT_NO_FATAL_FAILURE(Hears("Colorir")) << "Orca is on " << orca_.On();
+    ASSERT_NO_FATAL_FAILURE(Hears("Color chosen: red 200, green 0, blue 0"));
+    EXPECT_EQ(Count("&", opened), 0) << orca_.Transcript(opened);
+
+    // The picture, heard again in review after the drawing was said.
+    ASSERT_NO_FATAL_FAILURE(Key("alt+t", "Topo:"));
+    ASSERT_NO_FATAL_FAILURE(Type("Topo:", "1"));
+    ASSERT_NO_FATAL_FAILURE(Key("alt+e", "Esquerda:"));
+    ASSERT_NO_FATAL_FAILURE(Type("Esquerda:", "2"));
+    ASSERT_NO_FATAL_FAILURE(Key("alt+l", "Largura:"));
+    ASSERT_NO_FATAL_FAILURE(Type("Largura:", "3"));
+    ASSERT_NO_FATAL_FAILURE(Key("alt+a", "Altura:"));
+    ASSERT_NO_FATAL_FAILURE(Type("Altura:", "4"));
+    const QString drawing = kDrawn + "esquerda 2, topo 1, largura 3, altura 4, cor vermelho 200, "
+                                     "verde 0, azul 0; 1 desenho na imagem";
+    ASSERT_NO_FATAL_FAILURE(Key("alt+d", drawing));
+    const qsizetype drawn = orca_.Said().size();
+    // Flat review, line by line downwards from the focus, until the picture.
+    // The key is the keypad's 9 as NumLock off gives it, which Orca binds:
+    // xdotool would reach "KP_9" by a modifier.
+    for (int line = 0; line < 12 && Count("Imagem: " + drawing, drawn) == 0; ++line) {
+        const qsizetype before = orca_.Said().size();
+        display_.Key("KP_Page_Up");
+        if (!VirtualDisplay::WaitUntil([&] { return orca_.Said().size() > before; })) {
+            break;
+        }
+    }
+    EXPECT_EQ(Count("Imagem: " + drawing, drawn), 1) << orca_.Transcript(drawn);
 }
 
 } // namespace

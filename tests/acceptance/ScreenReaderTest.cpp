@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -88,8 +90,15 @@ protected:
         ASSERT_NE(Find(tree, "push button", "Desenhar"), nullptr) << Listing(tree);
     }
 
+    // Named "Imagem", and once something is drawn, after it what was.
+    static const Node* Picture(const Tree& tree) {
+        const auto found = std::find_if(tree.begin(), tree.end(), [](const Node& node) {
+            return node.role == "image" && node.name.startsWith("Imagem");
+        });
+        return found != tree.end() ? &*found : nullptr;
+    }
     static QString PictureDescription(const Tree& tree) {
-        const Node* picture = Find(tree, "image", "Imagem");
+        const Node* picture = Picture(tree);
         return picture != nullptr ? picture->description : QStringLiteral("(no picture)");
     }
 
@@ -153,6 +162,7 @@ TEST_F(ScreenReaderSees, EveryControlThePictureTheChoiceByActionAndTheErrorBox) 
                                        "altura 40, cor preta; 1 desenho na imagem";
     tree = WaitFor([&](const Tree& t) { return PictureDescription(t) == drawn; });
     EXPECT_EQ(PictureDescription(tree), drawn);
+    EXPECT_EQ(Picture(tree)->name, "Imagem: " + drawn);
 
     Draw("10", "20", "12a", "40");
     tree = WaitFor("alert", "Figuras");
@@ -195,20 +205,20 @@ TEST_F(ScreenReaderSees, TheColourDialogModalAndItsPartsActedOnThroughTheBus) {
     EXPECT_TRUE(dialog->Has("modal"));
 
     Act("push button", "Define Custom Colors >>", "Press");
-    Act("list item", "Vermelho 255, verde 0, azul 0", "Press");
-    EXPECT_TRUE(reader_.SetValue(window_->ProcessId(), "slider", "Luminosidade", 60))
+    Act("list item", "Red", "Press");
+    EXPECT_TRUE(reader_.SetValue(window_->ProcessId(), "slider", "Luminance", 60))
         << reader_.Error().toStdString();
-    Act("slider", "Luminosidade", "Increase");
-    tree = WaitFor("slider", "Luminosidade", [](const Node& bar) { return bar.value == 61; });
-    const Node* bar = Find(tree, "slider", "Luminosidade");
+    Act("slider", "Luminance", "Increase");
+    tree = WaitFor("slider", "Luminance", [](const Node& bar) { return bar.value == 61; });
+    const Node* bar = Find(tree, "slider", "Luminance");
     ASSERT_NE(bar, nullptr) << Listing(tree);
     EXPECT_EQ(bar->value, 61);
     EXPECT_EQ(bar->minimum, 0);
     EXPECT_EQ(bar->maximum, 240);
-    const Node* red = Find(tree, "list item", "Vermelho 255, verde 0, azul 0");
+    const Node* red = Find(tree, "list item", "Red");
     ASSERT_NE(red, nullptr) << Listing(tree);
     EXPECT_TRUE(red->Has("selected"));
-    EXPECT_NE(Find(tree, "image", "Vermelho 130, verde 0, azul 0"), nullptr) << Listing(tree);
+    EXPECT_NE(Find(tree, "image", "Red 130, green 0, blue 0"), nullptr) << Listing(tree);
 
     Act("push button", "OK", "Press");
     Draw("1", "2", "3", "4");
@@ -217,5 +227,83 @@ TEST_F(ScreenReaderSees, TheColourDialogModalAndItsPartsActedOnThroughTheBus) {
     tree = WaitFor([&](const Tree& t) { return PictureDescription(t) == drawn; });
     EXPECT_EQ(PictureDescription(tree), drawn);
 }
+
+// The colour dialog is the platform's, so it speaks the user's language:
+// every text of it read through the bus is in that one language.
+struct DialogLanguage {
+    const char* name;
+    const char* lang;
+    QString title;
+    QString define;
+    // Words of the other language, none of which may be heard.
+    QStringList foreign;
+};
+
+class ColourDialogIn : public ScreenReaderSees, public testing::WithParamInterface<DialogLanguage> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(reader_.Ready()) << reader_.Error().toStdString();
+        QProcessEnvironment environment = reader_.Environment();
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+            environment.remove(QLatin1String(variable));
+        }
+        environment.insert(QStringLiteral("LANG"), QLatin1String(GetParam().lang));
+        StartProgram(environment);
+    }
+};
+
+TEST_P(ColourDialogIn, EveryTextInOneLanguage) {
+    ASSERT_NO_FATAL_FAILURE(ChooseRectangle());
+    Act("push button", "Colorir", "Press");
+    Tree tree = WaitFor("dialog", GetParam().title);
+    ASSERT_NE(Find(tree, "dialog", GetParam().title), nullptr) << Listing(tree);
+    Act("push button", GetParam().define, "Press");
+    tree = WaitFor("slider",
+                   GetParam().name == std::string("Portuguese") ? "Luminosidade" : "Luminance",
+                   [](const Node& bar) { return bar.Has("showing"); });
+    const auto dialog = std::find_if(tree.begin(), tree.end(),
+                                     [](const Node& node) { return node.role == "dialog"; });
+    ASSERT_NE(dialog, tree.end()) << Listing(tree);
+    int heard = 0;
+    for (auto node = dialog; node != tree.end() && (node == dialog || node->depth > dialog->depth);
+         ++node) {
+        for (const QString& text : {node->name, node->description, node->text}) {
+            ++heard;
+            EXPECT_FALSE(text.contains(u'&')) << text.toStdString();
+            for (const QString& word :
+                 text.split(QRegularExpression("[^\\w-]+"), Qt::SkipEmptyParts)) {
+                EXPECT_FALSE(GetParam().foreign.contains(word))
+                    << node->role.toStdString() << " \"" << text.toStdString() << "\"";
+            }
+        }
+    }
+    EXPECT_GT(heard, 100);
+    Act("push button", GetParam().name == std::string("Portuguese") ? "Cancelar" : "Cancel",
+        "Press");
+    EXPECT_TRUE(display_.WaitUntilGone(GetParam().title));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ColourDialogIn,
+    testing::Values(DialogLanguage{"Portuguese",
+                                   "pt_BR.UTF-8",
+                                   "Cor",
+                                   "Definir cores personalizadas >>",
+                                   {"Color",     "Colors",     "colors", "Basic",   "basic",
+                                    "Custom",    "Define",     "Cancel", "Hue",     "Red",
+                                    "red",       "Green",      "green",  "Blue",    "blue",
+                                    "Luminance", "saturation", "Add",    "Current", "Black",
+                                    "White"}},
+                    DialogLanguage{"English",
+                                   "C.UTF-8",
+                                   "Color",
+                                   "Define Custom Colors >>",
+                                   {"Cor", "Cores", "b\u00e1sica", "b\u00e1sicas", "personalizada",
+                                    "personalizadas", "Definir", "Cancelar", "Matiz",
+                                    "satura\u00e7\u00e3o", "Luminosidade", "Vermelho", "vermelho",
+                                    "verde", "azul", "Adicionar", "atual", "Preta", "Branca"}}),
+    [](const testing::TestParamInfo<DialogLanguage>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

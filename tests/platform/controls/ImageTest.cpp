@@ -149,6 +149,10 @@ TEST_P(ImageDescription, TellsTheLastDrawingAndHowManyThereAre) {
     GetParam().draw(image.Canvas());
     EXPECT_EQ(Heard(image)->text(QAccessible::Description).toStdString(), GetParam().description);
     EXPECT_EQ(said, GetParam().said);
+    // The name carries it too, so that the picture is heard again whenever
+    // the reader is on it (flat review, Where am I), though it is no Tab stop.
+    EXPECT_EQ(Heard(image)->text(QAccessible::Name).toStdString(),
+              said.empty() ? std::string("Imagem") : "Imagem: " + said.back());
 }
 
 const std::string kRetangulo = "Ret\xC3\xA2ngulo desenhado em ";

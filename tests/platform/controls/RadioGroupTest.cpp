@@ -110,6 +110,20 @@ INSTANTIATE_TEST_SUITE_P(Table, RadioGroupName,
                                          Spoken{"empty", "", ""}),
                          CaseName());
 
+// The group's name is heard once, as the group is entered: no item is
+// labelled by the group, or a screen reader says its name at every arrow.
+TEST_F(RadioGroup, NoItemIsLabelledByTheGroup) {
+    for (int item = 0; item < 4; ++item) {
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(group.Button(item));
+        ASSERT_NE(heard, nullptr);
+        EXPECT_TRUE(heard->relations(QAccessible::Label).isEmpty()) << item;
+        ASSERT_NE(heard->parent(), nullptr);
+        EXPECT_EQ(heard->parent()->role(), QAccessible::List) << item;
+        EXPECT_EQ(heard->parent()->text(QAccessible::Name), "") << item;
+        EXPECT_TRUE(heard->parent()->relations(QAccessible::Label).isEmpty()) << item;
+    }
+}
+
 QAccessibleActionInterface* Actions(QWidget* widget) {
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
     return heard != nullptr ? heard->actionInterface() : nullptr;

@@ -8,6 +8,7 @@
 
 #include "tests/support/CaseName.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,9 +51,15 @@ protected:
         // A swatch is known by its grid and place.
         if (const auto* grid = qobject_cast<const SwatchGrid*>(focus->parentWidget())) {
             return grid->objectName().toStdString() + "[" +
-                   focus->accessibleDescription().section(' ', -1).toStdString() + "]";
+                   static_cast<const Swatch*>(focus)->Description().section(' ', -1).toStdString() +
+                   "]";
         }
         return focus->objectName().toStdString();
+    }
+
+    static QString Heard(QWidget* widget, QAccessible::Text text) {
+        const QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
+        return heard != nullptr ? heard->text(text) : QStringLiteral("(nothing)");
     }
 
     // Types into a number box as a user would, then leaves it with Tab.
@@ -63,7 +71,9 @@ protected:
         Key(Qt::Key_Tab);
     }
 
-    ColorChooser chooser;
+    // In English whatever the locale the tests run under; the languages are
+    // ChooserHeard's.
+    ColorChooser chooser{nullptr, QFont(), ChooserTexts::For(TLanguage::English)};
 };
 
 TEST_F(Chooser, OpensNarrowWithNothingChosenAndWhiteCustomSlots) {
@@ -129,12 +139,20 @@ TEST_F(Chooser, TabReachesEveryPartInOrderAndWraps) {
     Basic()->SwatchAt(0)->setFocus();
     // The chosen swatch is its grid's stop.
     Custom()->SetSelected(5);
-    const std::vector<std::string> expected = {
-        "customColors[6]", "ok",           "cancel",
-        "hueSaturation",   "luminanceBar", "hue",
-        "saturation",      "luminance",    "red",
-        "green",           "blue",         "addToCustomColors",
-        "basicColors[1]"};
+    const std::vector<std::string> expected = {"customColors[6]",
+                                               "ok",
+                                               "cancel",
+                                               "hueSaturation",
+                                               "luminanceBar",
+                                               "currentColor",
+                                               "hue",
+                                               "saturation",
+                                               "luminance",
+                                               "red",
+                                               "green",
+                                               "blue",
+                                               "addToCustomColors",
+                                               "basicColors[1]"};
     std::vector<std::string> got;
     for (size_t i = 0; i < expected.size(); ++i) {
         Key(Qt::Key_Tab);
@@ -297,8 +315,29 @@ TEST_F(Chooser, AddFillsTheNextSlotOrTheSelectedOne) {
     expected[9] = RGB(255, 200, 255);
     EXPECT_EQ(chooser.CustomColors(), expected);
     // Slots tell screen readers their new colour.
-    EXPECT_EQ(Custom()->SwatchAt(0)->accessibleName(), "Vermelho 255, verde 0, azul 0");
-    EXPECT_EQ(Custom()->SwatchAt(9)->accessibleName(), "Vermelho 255, verde 200, azul 255");
+    EXPECT_EQ(Heard(Custom()->SwatchAt(0), QAccessible::Name), "Red");
+    EXPECT_EQ(Heard(Custom()->SwatchAt(9), QAccessible::Name), "Red 255, green 200, blue 255");
+}
+
+// The keys a user of the keyboard alone presses after "Add to Custom Colors":
+// each still reaches its part, and Enter confirms.
+TEST_F(Chooser, EveryKeyAnswersAfterAddToCustomColors) {
+    Key(Qt::Key_D, Qt::AltModifier);
+    ASSERT_TRUE(chooser.Widened());
+    Key(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(Focused(), "red");
+    QTest::keyClicks(QApplication::focusWidget(), "200");
+    Key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(chooser.CustomColors()[0], RGB(200, 0, 0));
+    Key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(Focused(), "customColors[1]");
+    Key(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(Focused(), "basicColors[1]");
+    Key(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(Focused(), "green");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_FALSE(chooser.isVisible());
 }
 
 TEST_F(Chooser, TheNextSlotRunsRoundAfterTheLast) {
@@ -312,20 +351,20 @@ TEST_F(Chooser, TheNextSlotRunsRoundAfterTheLast) {
     EXPECT_EQ(chooser.CustomColors()[15], RGB(15, 0, 0));
 }
 
+// Each of the 48 is told apart by ear, and known by its place.
 TEST_F(Chooser, EverySwatchIsNamedByItsColour) {
+    std::set<QString> names;
     for (int i = 0; i < Basic()->Count(); ++i) {
-        const TColor c = ColorChooser::BasicColors()[i];
-        EXPECT_EQ(Basic()->SwatchAt(i)->accessibleName(),
-                  QStringLiteral("Vermelho %1, verde %2, azul %3")
-                      .arg(GetRValue(c))
-                      .arg(GetGValue(c))
-                      .arg(GetBValue(c)));
-        EXPECT_EQ(Basic()->SwatchAt(i)->accessibleDescription(),
-                  QStringLiteral("Cor b\u00e1sica %1").arg(i + 1));
+        names.insert(Heard(Basic()->SwatchAt(i), QAccessible::Name));
+        EXPECT_EQ(Heard(Basic()->SwatchAt(i), QAccessible::Description),
+                  QStringLiteral("Basic color %1").arg(i + 1));
     }
-    EXPECT_EQ(Custom()->SwatchAt(15)->accessibleName(), "Vermelho 255, verde 255, azul 255");
+    EXPECT_EQ(names.size(), 48U);
+    EXPECT_EQ(Heard(Basic()->SwatchAt(16), QAccessible::Name), "Red");
+    EXPECT_EQ(Heard(Basic()->SwatchAt(0), QAccessible::Name), "Red 255, green 192, blue 192");
+    EXPECT_EQ(Heard(Custom()->SwatchAt(15), QAccessible::Name), "White");
     chooser.SetCurrentColor(RGB(10, 20, 30));
-    EXPECT_EQ(Part<Swatch>("currentColor")->accessibleName(), "Vermelho 10, verde 20, azul 30");
+    EXPECT_EQ(Heard(Part<Swatch>("currentColor"), QAccessible::Name), "Red 10, green 20, blue 30");
 }
 
 TEST_F(Chooser, TheChosenSwatchIsDrawnWithARing) {
@@ -388,7 +427,7 @@ class ChooserButtons : public testing::TestWithParam<int> {};
 TEST_P(ChooserButtons, ShareOneWidth) {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(GetParam());
-    ColorChooser chooser(nullptr, font);
+    ColorChooser chooser(nullptr, font, ChooserTexts::For(TLanguage::English));
     chooser.show();
     const auto* ok = chooser.findChild<QPushButton*>(QStringLiteral("ok"));
     const auto* cancel = chooser.findChild<QPushButton*>(QStringLiteral("cancel"));

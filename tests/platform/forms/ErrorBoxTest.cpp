@@ -128,6 +128,20 @@ TEST(ErrorBoxHeard, TheBoxIsDescribedByItsMessage) {
     EXPECT_EQ(heard->text(QAccessible::Description), message);
 }
 
+// Its button tells the key that presses it as the whole shortcut, not a
+// mnemonic letter for a screen reader to take one character of.
+TEST(ErrorBoxHeard, TheButtonTellsEnterAsItsKey) {
+    ErrorBox box;
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&box.OkButton());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(QAccessible::Name), "OK");
+    ASSERT_NE(button->actionInterface(), nullptr);
+    EXPECT_EQ(
+        button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{"Enter"});
+    EXPECT_TRUE(button->state().defaultButton);
+}
+
 // The icon grows with the program's scale, drawn anew at each size.
 TEST(ErrorBoxLook, TheIconGrowsWithTheScale) {
     const int design = ErrorBox().Icon().pixmap().width();
