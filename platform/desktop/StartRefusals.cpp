@@ -5,6 +5,9 @@
 #include <QScreen>
 #include <QtGlobal>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -18,7 +21,17 @@ std::string refusingProgram;
 // Made beforehand: nothing is allocated on the way out of memory.
 std::string outOfMemoryLine;
 
+std::atomic_flag refused = ATOMIC_FLAG_INIT;
+
 [[noreturn]] void Refuse(const std::string& line) {
+    // One line however many threads refuse at once (the toolkit's event
+    // thread and the main one both hear a lost display): the first ends
+    // the process, the others wait for it.
+    if (refused.test_and_set()) {
+        for (;;) {
+            pause();
+        }
+    }
     std::fputs(line.c_str(), stderr);
     std::fflush(nullptr);
     // Nothing of ours needs ending, and exit() would run destructors under
