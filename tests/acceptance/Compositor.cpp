@@ -93,7 +93,8 @@ void Compositor::WaitForSocket() {
 }
 
 QProcessEnvironment Compositor::ClientEnvironment() const {
-    QProcessEnvironment environment = Child::Only({"PATH", "HOME", "LANG"});
+    QProcessEnvironment environment = Child::Only({"PATH", "HOME"});
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kSocket);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));

@@ -50,7 +50,7 @@ public:
 
     // For a program on it: this compositor, no X display to fall back to and
     // no session bus, Qt on Wayland, and of the test's environment only
-    // PATH, HOME and LANG.
+    // PATH and HOME, and the English the tests read (LANG=C.UTF-8).
     QProcessEnvironment ClientEnvironment() const;
 
 private:

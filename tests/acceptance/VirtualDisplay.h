@@ -63,7 +63,8 @@ public:
     bool HasWindowManager() const;
 
     // The environment for programs on this display: no other display, no
-    // Qt platform chosen from outside.
+    // Qt platform chosen from outside, English (LANG=C.UTF-8) whatever the
+    // runner's locale.
     QProcessEnvironment Environment() const;
 
     // Starts a program on this display, killed with the test process if that
