@@ -31,6 +31,9 @@ protected:
 
     void TearDown() override {
         std::cout << "Orca said:" << orca_.Transcript() << '\n';
+        if (debugFrom_ >= 0) {
+            std::cout << "=== ORCA DEBUG BEGIN\n" << orca_.Debug(debugFrom_) << "\n=== ORCA DEBUG END\n";
+        }
         if (window_ && window_->Running()) {
             EXPECT_TRUE(window_->Close());
         }
@@ -77,6 +80,7 @@ protected:
     ScreenReader reader_{display_};
     Orca orca_{reader_};
     qsizetype from_ = 0;
+    qint64 debugFrom_ = -1;
 };
 
 TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
@@ -192,6 +196,7 @@ TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
     EXPECT_EQ(Count("Enter", from_), 0) << orca_.Transcript(from_);
     ASSERT_NO_FATAL_FAILURE(Key("shift+Tab", "OK"));
     Step();
+    debugFrom_ = orca_.DebugSize();
     display_.Key("Return");
     ASSERT_TRUE(display_.WaitUntilGone("Color")) << "Enter left the dialog open";
     ASSERT_NO_FATAL_FAILURE(Hears("Colorir")) << "Orca is on " << orca_.On();
