@@ -170,6 +170,7 @@ TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
     std::cout << "Orca said the dialog's title " << mapped.elapsed()
               << " ms after the dialog was seen mapped\n";
     const qsizetype opened = from_;
+    debugFrom_ = orca_.DebugSize();
 
     // Widened, the focus goes on to the rainbow.
     ASSERT_NO_FATAL_FAILURE(Key("alt+d", "Hue 160, saturation 0"));

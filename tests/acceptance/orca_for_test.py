@@ -147,7 +147,7 @@ def main(argv):
         debug = importlib.import_module("orca.debug")
         out = open(os.environ["FIGURAS_ORCA_DEBUG"], "w", buffering=1, encoding="utf-8")
         for name in ("debugLevel", "debug_level"):
-            setattr(debug, name, debug.LEVEL_ALL)
+            setattr(debug, name, debug.LEVEL_INFO)
         for name in ("debugFile", "debug_file"):
             setattr(debug, name, out)
 
