@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <algorithm>
 #include <iostream>
@@ -31,6 +32,13 @@ protected:
 
     void TearDown() override {
         std::cout << "Orca said:" << orca_.Transcript() << '\n';
+        if (debugFrom_ >= 0 && HasFailure() && window_ && window_->Running()) {
+            QProcess gdb;
+            gdb.setProcessChannelMode(QProcess::ForwardedChannels);
+            gdb.start("gdb", {"-p", QString::number(window_->ProcessId()), "-batch", "-ex",
+                              "thread apply all bt"});
+            gdb.waitForFinished(120000);
+        }
         if (debugFrom_ >= 0) {
             std::cout << "=== ORCA DEBUG BEGIN\n" << orca_.Debug(debugFrom_) << "\n=== ORCA DEBUG END\n";
         }
