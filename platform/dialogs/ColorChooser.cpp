@@ -110,7 +110,7 @@ ColorChooser::ColorChooser(QWidget* parent, const QFont& font, const ChooserText
         SetRgb(custom_->ColorAt(index));
     });
     connect(define_, &QPushButton::clicked, this, &ColorChooser::Widen);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept, Qt::QueuedConnection);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     ShowCurrent();

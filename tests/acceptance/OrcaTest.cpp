@@ -39,6 +39,12 @@ protected:
                               "thread apply all bt"});
             gdb.waitForFinished(120000);
         }
+        if (window_) {
+            const QString errors = window_->Errors();
+            std::cout << "=== PROGRAM STDERR " << errors.size() << " chars; head:\n"
+                      << errors.left(3000).toStdString() << "\n=== tail:\n"
+                      << errors.right(1500).toStdString() << "\n=== END STDERR\n";
+        }
         if (debugFrom_ >= 0) {
             std::cout << "=== ORCA DEBUG BEGIN\n" << orca_.Debug(debugFrom_) << "\n=== ORCA DEBUG END\n";
         }
