@@ -1,7 +1,6 @@
 #include "tests/acceptance/Orca.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -32,7 +31,6 @@ Orca::Orca(const ScreenReader& reader) {
         environment.insert(QLatin1String(variable), home_.path());
     }
     environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-    environment.insert(QStringLiteral("FIGURAS_ORCA_DEBUG"), home_.filePath(QStringLiteral("debug")));
     // Orca starts helpers of its own (the settings' D-Bus service among
     // them): they end with it as a group.
     orca_ = std::make_unique<Child>(
@@ -101,17 +99,4 @@ std::string Orca::On() const {
     const QStringList loci = WrittenLines(focus_);
     return loci.isEmpty() ? std::string("nothing")
                           : QString(loci.last()).replace(u'\t', u' ').toStdString();
-}
-
-qint64 Orca::DebugSize() const {
-    return QFileInfo(home_.filePath(QStringLiteral("debug"))).size();
-}
-
-std::string Orca::Debug(qint64 from) const {
-    QFile file(home_.filePath(QStringLiteral("debug")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "no debug file";
-    }
-    file.seek(from);
-    return file.read(3000000).toStdString();
 }

@@ -36,8 +36,6 @@ public:
     bool WaitToBeOn(const QString& role, const QString& name) const;
     // What Orca is on, as "ROLE NAME", for a failure message.
     std::string On() const;
-    qint64 DebugSize() const;
-    std::string Debug(qint64 from) const;
 
 private:
     QTemporaryDir home_;

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <algorithm>
 #include <iostream>
@@ -32,22 +31,6 @@ protected:
 
     void TearDown() override {
         std::cout << "Orca said:" << orca_.Transcript() << '\n';
-        if (debugFrom_ >= 0 && HasFailure() && window_ && window_->Running()) {
-            QProcess gdb;
-            gdb.setProcessChannelMode(QProcess::ForwardedChannels);
-            gdb.start("gdb", {"-p", QString::number(window_->ProcessId()), "-batch", "-ex",
-                              "thread apply all bt"});
-            gdb.waitForFinished(120000);
-        }
-        if (window_) {
-            const QString errors = window_->Errors();
-            std::cout << "=== PROGRAM STDERR " << errors.size() << " chars; head:\n"
-                      << errors.left(3000).toStdString() << "\n=== tail:\n"
-                      << errors.right(1500).toStdString() << "\n=== END STDERR\n";
-        }
-        if (debugFrom_ >= 0) {
-            std::cout << "=== ORCA DEBUG BEGIN\n" << orca_.Debug(debugFrom_) << "\n=== ORCA DEBUG END\n";
-        }
         if (window_ && window_->Running()) {
             EXPECT_TRUE(window_->Close());
         }
@@ -94,7 +77,6 @@ protected:
     ScreenReader reader_{display_};
     Orca orca_{reader_};
     qsizetype from_ = 0;
-    qint64 debugFrom_ = -1;
 };
 
 TEST_F(OrcaSays, TheKindEachBoxTheDrawingsResultAndTheError) {
@@ -184,7 +166,6 @@ TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
     std::cout << "Orca said the dialog's title " << mapped.elapsed()
               << " ms after the dialog was seen mapped\n";
     const qsizetype opened = from_;
-    debugFrom_ = orca_.DebugSize();
 
     // Widened, the focus goes on to the rainbow.
     ASSERT_NO_FATAL_FAILURE(Key("alt+d", "Hue 160, saturation 0"));
@@ -211,7 +192,6 @@ TEST_F(OrcaSays, TheColourDialogAtOnceAndTheColourChosen) {
     EXPECT_EQ(Count("Enter", from_), 0) << orca_.Transcript(from_);
     ASSERT_NO_FATAL_FAILURE(Key("shift+Tab", "OK"));
     Step();
-    debugFrom_ = orca_.DebugSize();
     display_.Key("Return");
     ASSERT_TRUE(display_.WaitUntilGone("Color")) << "Enter left the dialog open";
     ASSERT_NO_FATAL_FAILURE(Hears("Colorir")) << "Orca is on " << orca_.On();

@@ -20,7 +20,6 @@ focus in orca.orca and orca_state, 48 and 51 in a focus manager.
 """
 
 import importlib
-import os
 import sys
 
 from orca import speechserver
@@ -142,14 +141,6 @@ def main(argv):
     else:
         importlib.import_module("orca.speech_manager").SPEECH_FACTORY_MODULES.insert(0, FACTORY)
         arguments += ["--speech-system", FACTORY]
-
-    if os.environ.get("FIGURAS_ORCA_DEBUG"):
-        debug = importlib.import_module("orca.debug")
-        out = open(os.environ["FIGURAS_ORCA_DEBUG"], "w", buffering=1, encoding="utf-8")
-        for name in ("debugLevel", "debug_level"):
-            setattr(debug, name, debug.LEVEL_INFO)
-        for name in ("debugFile", "debug_file"):
-            setattr(debug, name, out)
 
     _record_focus()
 
