@@ -4,49 +4,41 @@
 #include "platform/desktop/Announcement.h"
 #include "platform/desktop/Modal.h"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QWindow>
 
 namespace {
 
-// Said once the window that opened the dialog is the active one again,
-// after the screen reader has heard which of its controls has the focus:
-// said while the dialog closes, the news is lost in the change of window.
-// Qt 6.8 gives the control the focus before the window is back, and Orca 48
-// then says only the window, so the focus is told again once it is.
+// Said once a control of the window that opened the dialog has the focus
+// again, after the screen reader has said which: said while the dialog
+// closes, or as the window comes back before its control does, the news is
+// lost in the change of window (Orca 48 drops both).
 void SayOnReturn(QWidget* to, const QString& said) {
     if (to == nullptr) {
         return;
     }
     const std::string text = said.toStdString();
-    // Queued: after the toolkit has told the window's return, which it does
-    // once its signal is out.
+    // After the toolkit has told the focus, which it does once its signal is out.
     const auto sayLater = [to, text] {
         QMetaObject::invokeMethod(
-            to,
-            [to, text] {
-                if (QWidget* focus = QApplication::focusWidget();
-                    focus != nullptr && focus->window() == to) {
-                    QAccessibleEvent focused(focus, QAccessible::Focus);
-                    QAccessible::updateAccessibility(&focused);
-                }
-                Announce(*to, text);
-            },
-            Qt::QueuedConnection);
+            to, [to, text] { Announce(*to, text); }, Qt::QueuedConnection);
     };
-    if (QGuiApplication::focusWindow() == to->windowHandle()) {
+    const QWidget* const focus = QApplication::focusWidget();
+    if (focus != nullptr && focus->window() == to && QApplication::activeWindow() == to) {
         sayLater();
         return;
     }
     // A Qt child of the window: it goes with the window, and its connection with it.
     auto* const once = new QObject(to);
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, once,
-                     [once, to, sayLater](QWindow* focus) {
-                         if (focus == to->windowHandle()) {
+    QObject::connect(qApp, &QApplication::focusChanged, once,
+                     [once, to, sayLater](QWidget*, QWidget* now) {
+                         if (now == nullptr) {
+                             return;
+                         }
+                         if (now->window() == to) {
                              sayLater();
                          }
-                         // The first change decides: elsewhere, the news is stale.
+                         // The first control to take the focus decides: elsewhere, the news is
+                         // stale.
                          once->deleteLater();
                      });
 }

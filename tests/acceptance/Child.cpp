@@ -3,6 +3,7 @@
 #include "tests/acceptance/ChildSetup.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <signal.h>
 #include <sys/prctl.h>
@@ -23,6 +24,9 @@ Child::Child(const QString& program, const QStringList& arguments,
     }
     if (!options.outputFile.isEmpty()) {
         setStandardOutputFile(options.outputFile);
+    }
+    if (options.errorsInFile && errors_.open()) {
+        setStandardErrorFile(errors_.fileName());
     }
     if (options.mergedOutput) {
         setProcessChannelMode(QProcess::MergedChannels);
@@ -108,6 +112,11 @@ void Child::Kill() {
 }
 
 QString Child::Written() {
+    if (errors_.isOpen()) {
+        QFile written(errors_.fileName());
+        return written.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(written.readAll())
+                                                 : QString();
+    }
     return QString::fromLocal8Bit(readAllStandardError());
 }
 

@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <functional>
 #include <optional>
@@ -29,6 +30,10 @@ public:
         bool mergedOutput = false;
         // Its standard output into this file instead of to the test.
         QString outputFile = {};
+        // Its standard error into a file of its own, which Written() reads: a
+        // pipe that the test reads only at the end would fill, and a child
+        // that says much would wait, mid-word, for the test.
+        bool errorsInFile = false;
         QString workingDirectory = {};
         // Further steps between fork and exec (a limit, core files); they
         // run in the child, so they may only make system calls.
@@ -78,5 +83,6 @@ private:
     void Signal(int signal) const;
 
     bool ownGroup_;
+    QTemporaryFile errors_;
     QString error_;
 };

@@ -5,6 +5,7 @@
 #include "tests/acceptance/VirtualDisplay.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,25 @@ TEST(Child, ReadsTheFirstLineAndLeavesTheRest) {
     EXPECT_EQ(child.FirstLine(), QByteArray("first"));
     ASSERT_TRUE(child.Succeeds());
     EXPECT_EQ(child.readAllStandardOutput(), QByteArray("second\n"));
+}
+
+// More than a pipe holds, while the test reads nothing until the end: the
+// child goes on all the same, and every byte is there to read.
+TEST(Child, SaysMuchOnStandardErrorWithoutWaitingForTheTest) {
+    constexpr int kSaid = 256 * 1024;
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString wentOn = dir.filePath(QStringLiteral("went-on"));
+    Child child(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("head -c %1 /dev/zero | tr '\\0' e >&2 && : > \"$0\"").arg(kSaid),
+                 wentOn},
+                Child::Only({"PATH"}), {.errorsInFile = true});
+    ASSERT_EQ(child.Error(), QString());
+    EXPECT_TRUE(VirtualDisplay::WaitUntil([&] { return QFile::exists(wentOn); }));
+    const QString written = child.Written();
+    EXPECT_EQ(written.size(), kSaid);
+    EXPECT_EQ(written.count(u'e'), kSaid);
 }
 
 TEST(Child, GivesNoLineWhenItEndsWithoutOne) {

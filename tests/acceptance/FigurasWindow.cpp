@@ -32,10 +32,12 @@ const LayoutPlaces& FigurasWindow::Places() {
 
 FigurasWindow::FigurasWindow(const VirtualDisplay& display, const QProcessEnvironment& environment,
                              const QStringList& arguments)
-    : FigurasWindow(display,
-                    display.Start(QStringLiteral(FIGURAS_PROGRAM), arguments, environment)) {}
+    // The program speaks for as long as it runs (the toolkit's warnings
+    // among it), and its errors are read only at the end.
+    : FigurasWindow(display, display.Start(QStringLiteral(FIGURAS_PROGRAM), arguments,
+                                           environment, {.errorsInFile = true})) {}
 
-FigurasWindow::FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QProcess> process)
+FigurasWindow::FigurasWindow(const VirtualDisplay& display, std::unique_ptr<Child> process)
     : display_(display), process_(std::move(process)) {
     // A program that ended will show no window: no use waiting any longer.
     VirtualDisplay::WaitUntil([this] {
@@ -51,11 +53,11 @@ FigurasWindow::FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QPro
     origin_ = Geometry().topLeft();
 }
 
-FigurasWindow::FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QProcess> process,
+FigurasWindow::FigurasWindow(const VirtualDisplay& display, std::unique_ptr<Child> process,
                              QPoint origin)
     : display_(display), process_(std::move(process)), origin_(origin) {}
 
-std::unique_ptr<QProcess> FigurasWindow::StartUnderLimit(const VirtualDisplay& display,
+std::unique_ptr<Child> FigurasWindow::StartUnderLimit(const VirtualDisplay& display,
                                                          const QString& limit) {
     return display.Start(QStringLiteral("/bin/sh"),
                          {QStringLiteral("-c"),
@@ -156,7 +158,7 @@ bool FigurasWindow::WaitUntilEnded() {
 }
 
 QString FigurasWindow::Errors() const {
-    return QString::fromLocal8Bit(process_->readAllStandardError());
+    return process_->Written();
 }
 
 QString FigurasWindow::Ending() const {

@@ -30,16 +30,16 @@ public:
                            const QStringList& arguments = {});
     // The program as the caller started it (through a shell, say), waited
     // for in the same way.
-    FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QProcess> process);
+    FigurasWindow(const VirtualDisplay& display, std::unique_ptr<Child> process);
     // The program as the caller started it, where the caller found its client
     // area: on a display whose windows are not X windows of their own.
-    FigurasWindow(const VirtualDisplay& display, std::unique_ptr<QProcess> process, QPoint origin);
+    FigurasWindow(const VirtualDisplay& display, std::unique_ptr<Child> process, QPoint origin);
     ~FigurasWindow();
 
     // The program started by a shell that first sets `limit` ("-v 140000"),
     // as a user may start it under limits.
-    static std::unique_ptr<QProcess> StartUnderLimit(const VirtualDisplay& display,
-                                                     const QString& limit);
+    static std::unique_ptr<Child> StartUnderLimit(const VirtualDisplay& display,
+                                                  const QString& limit);
 
     // 0 when no window titled "Form1" showed.
     unsigned long Id() const { return id_; }
@@ -86,7 +86,7 @@ public:
 
 private:
     const VirtualDisplay& display_;
-    std::unique_ptr<QProcess> process_;
+    std::unique_ptr<Child> process_;
     unsigned long id_ = 0;
     QPoint origin_;
 };

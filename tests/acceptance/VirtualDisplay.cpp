@@ -153,9 +153,11 @@ QProcessEnvironment VirtualDisplay::Environment() const {
 }
 
 std::unique_ptr<Child> VirtualDisplay::Start(const QString& program, const QStringList& arguments,
-                                             const QProcessEnvironment& environment) const {
+                                             const QProcessEnvironment& environment,
+                                             Child::Options options) const {
     return std::make_unique<Child>(program, arguments,
-                                   environment.isEmpty() ? Environment() : environment);
+                                   environment.isEmpty() ? Environment() : environment,
+                                   std::move(options));
 }
 
 std::optional<QString> VirtualDisplay::Run(const QString& tool,

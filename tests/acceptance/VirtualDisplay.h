@@ -70,7 +70,8 @@ public:
     // Starts a program on this display, killed with the test process if that
     // dies first; in `environment` if given, else in Environment().
     std::unique_ptr<Child> Start(const QString& program, const QStringList& arguments,
-                                 const QProcessEnvironment& environment = {}) const;
+                                 const QProcessEnvironment& environment = {},
+                                 Child::Options options = {}) const;
 
     // Runs a tool to its end; its output, or nothing when it failed.
     std::optional<QString> Run(const QString& tool, const QStringList& arguments) const;
