@@ -40,6 +40,11 @@ public:
         std::function<void()> beforeExec = {};
     };
 
+    // For a server that runs through a whole test and logs as it goes
+    // (an X server's keymap warnings, a compositor's log), read only on a
+    // failure.
+    static Options ServerOptions() { return {.errorsInFile = true}; }
+
     // Starts `program` and waits until it runs; Error() says why not.
     Child(const QString& program, const QStringList& arguments,
           const QProcessEnvironment& environment, Options options);

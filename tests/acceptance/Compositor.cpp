@@ -48,7 +48,8 @@ Compositor::Compositor(Setup setup) {
             }
         }
         compositor_ = std::make_unique<Child>(QStringLiteral("weston"),
-                                              WestonArguments(setup, config), environment);
+                                              WestonArguments(setup, config), environment,
+                                              Child::ServerOptions());
     } else {
         if (setup.display != nullptr) {
             error_ = QStringLiteral("mutter runs headless only here");
@@ -71,7 +72,7 @@ Compositor::Compositor(Setup setup) {
                         QStringLiteral("%1x%2")
                             .arg(VirtualDisplay::kWidth * setup.scale)
                             .arg(VirtualDisplay::kHeight * setup.scale)},
-            environment);
+            environment, Child::ServerOptions());
     }
     WaitForSocket();
 }

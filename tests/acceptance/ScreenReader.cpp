@@ -71,7 +71,7 @@ bool ScreenReader::StartBuses() {
     // It starts the bus and its registry: they end with it as a group.
     accessibilityBus_ = std::make_unique<Child>(QStringLiteral(AT_SPI_BUS_LAUNCHER),
                                                 QStringList{QStringLiteral("--launch-immediately")},
-                                                launcher, Child::Options{.ownGroup = true});
+                                                launcher, Child::Options{.ownGroup = true, .errorsInFile = true});
     if (!accessibilityBus_->Error().isEmpty()) {
         error_ = accessibilityBus_->Error();
         return false;

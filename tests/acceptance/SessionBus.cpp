@@ -16,7 +16,8 @@ QStringList Arguments(const QString& address) {
 SessionBus::SessionBus(const QString& address)
     // It finds the services it may start on the system's data folders.
     : daemon_(QStringLiteral("dbus-daemon"), Arguments(address),
-              Child::Only({"PATH", "XDG_DATA_DIRS"}), Child::Options{.ownGroup = true}) {
+              Child::Only({"PATH", "XDG_DATA_DIRS"}),
+              Child::Options{.ownGroup = true, .errorsInFile = true}) {
     if (!daemon_.Error().isEmpty()) {
         error_ = daemon_.Error();
         return;

@@ -51,7 +51,7 @@ VirtualDisplay::VirtualDisplay(Setup setup) {
             QStringLiteral("-dpi"), QString::number(setup.dpi), QStringLiteral("-nolisten"),
             QStringLiteral("tcp"), QStringLiteral("-nolisten"), QStringLiteral("local"),
             QStringLiteral("-noreset")},
-        Child::Only({"PATH"}));
+        Child::Only({"PATH"}), Child::ServerOptions());
     if (!server_->Error().isEmpty()) {
         error_ = server_->Error();
         return;
@@ -117,7 +117,7 @@ bool VirtualDisplay::StartWindowManager() {
         QStringLiteral("openbox"),
         QStringList{QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
                     QStringLiteral("xprop -root -f %1 32c -set %1 1").arg(kStartedMark)},
-        Environment());
+        Environment(), Child::ServerOptions());
     if (!windowManager_->Error().isEmpty()) {
         error_ = windowManager_->Error();
         return false;
